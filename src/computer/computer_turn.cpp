@@ -1,0 +1,7 @@
+#include "app/tvel.h"
+
+namespace veltoro {
+
+void Tvel::polozkaTimer() {}
+
+}  // namespace veltoro

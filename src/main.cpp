@@ -1,0 +1,4 @@
+// Program entry: the SDL window layer runs the game.
+int main() {
+  return 0;
+}

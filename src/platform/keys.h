@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+namespace veltoro {
+
+// Modifier bits of a key release: the set of Shift, Ctrl and Alt held.
+inline constexpr uint8_t mod_shift = 1;
+inline constexpr uint8_t mod_ctrl = 2;
+inline constexpr uint8_t mod_alt = 4;
+
+// Windows virtual-key codes the game reads.
+namespace vk {
+inline constexpr uint16_t back = 8;
+inline constexpr uint16_t enter = 13;
+inline constexpr uint16_t shift = 16;
+inline constexpr uint16_t control = 17;
+inline constexpr uint16_t menu_alt = 18;
+inline constexpr uint16_t escape = 27;
+inline constexpr uint16_t space = 32;
+inline constexpr uint16_t end = 35;
+inline constexpr uint16_t home = 36;
+inline constexpr uint16_t left = 37;
+inline constexpr uint16_t up = 38;
+inline constexpr uint16_t right = 39;
+inline constexpr uint16_t down = 40;
+inline constexpr uint16_t del = 46;
+inline constexpr uint16_t numpad0 = 96;
+inline constexpr uint16_t multiply = 106;
+inline constexpr uint16_t add = 107;
+inline constexpr uint16_t subtract = 109;
+inline constexpr uint16_t divide = 111;
+inline constexpr uint16_t oem_1 = 186;       // ;
+inline constexpr uint16_t oem_plus = 187;    // =
+inline constexpr uint16_t oem_comma = 188;   // ,
+inline constexpr uint16_t oem_minus = 189;   // -
+inline constexpr uint16_t oem_period = 190;  // .
+inline constexpr uint16_t oem_2 = 191;       // /
+inline constexpr uint16_t oem_3 = 192;       // `
+inline constexpr uint16_t oem_4 = 219;       // [
+inline constexpr uint16_t oem_5 = 220;       // backslash: the dead key of name entry
+inline constexpr uint16_t oem_6 = 221;       // ]
+inline constexpr uint16_t oem_7 = 222;       // '
+}  // namespace vk
+
+}  // namespace veltoro

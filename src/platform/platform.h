@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "platform/bitmap32.h"
+
+namespace veltoro {
+
+// The game's two 100 ms timers.
+enum class TimerId : uint8_t { polozka = 0, uvodhry = 1 };
+
+// Mouse buttons as the window reports them.
+enum class MouseButton : uint8_t { left, right, middle, other };
+
+// Size of the whole screen in pixels.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The main window's outer rectangle on the screen.
+struct WindowRect {
+  int left = 0;
+  int top = 0;
+  int outer_width = 0;
+  int outer_height = 0;
+};
+
+// What the window delivers to the game; implemented by the game's main object.
+class WindowEvents {
+ public:
+  // A mouse button went down at client pixel (x, y).
+  virtual void mouse_down(MouseButton button, int x, int y) = 0;
+  // The pointer moved to client pixel (x, y).
+  virtual void mouse_move(int x, int y) = 0;
+  // A mouse button went up at client pixel (x, y).
+  virtual void mouse_up(MouseButton button, int x, int y) = 0;
+  // A key was released: Windows virtual-key code and the mod_* bits held at release.
+  virtual void key_up(uint16_t key, uint8_t modifiers) = 0;
+  // A due tick of an enabled timer.
+  virtual void timer_tick(TimerId timer) = 0;
+  // The window's close box, SDL_QUIT or SIGTERM.
+  virtual void close_requested() = 0;
+
+ protected:
+  ~WindowEvents() = default;
+};
+
+// Everything the game needs from the machine: one window, timers, clock, sound, end of process.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Sets the receiver of window events; called once before the first message is handled.
+  virtual void set_event_handler(WindowEvents* handler) = 0;
+
+  // Copies a 640x480 frame of 0x00RRGGBB words into the window and shows it.
+  virtual void present(const Bitmap32& frame) = 0;
+  // Shows the last presented frame again.
+  virtual void repaint() = 0;
+
+  // Switches a timer on (restarting its 100 ms interval) or off.
+  virtual void set_timer(TimerId timer, bool enabled) = 0;
+  // Whether a timer is switched on.
+  virtual bool timer_enabled(TimerId timer) const = 0;
+
+  // Handles every waiting event and due timer tick, re-entrantly, and returns without waiting.
+  virtual void process_messages() = 0;
+
+  // The local date and time in milliseconds (wall clock; may jump).
+  virtual int64_t local_time_ms() = 0;
+
+  // The screen's size in pixels.
+  virtual ScreenSize screen_size() const = 0;
+  // The window's current position and outer size.
+  virtual WindowRect window_rect() const = 0;
+  // Moves the window's top edge to the given screen row.
+  virtual void set_window_top(int top) = 0;
+  // Moves the window's left edge to the given screen column.
+  virtual void set_window_left(int left) = 0;
+
+  // Starts a sound (interleaved stereo 16-bit at 44 100 Hz), stopping any playing one;
+  // with wait, returns only when it has finished. cue is the game's cue number, for logs.
+  virtual void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) = 0;
+
+  // Ends the process at once, with status 0.
+  [[noreturn]] virtual void end_process() = 0;
+};
+
+}  // namespace veltoro

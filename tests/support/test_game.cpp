@@ -1,0 +1,33 @@
+#include "support/test_game.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+namespace veltoro {
+
+std::string temporary_path(const std::string& stem) {
+  static std::atomic<int> counter{0};
+  return (std::filesystem::temp_directory_path() /
+          ("veltoro-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + stem))
+      .string();
+}
+
+TestGame::TestGame(uint64_t seed)
+    : random(seed), table_file(temporary_path("veltoro.tab")), game(platform, random) {
+  game.table_file_name = table_file;
+  platform.set_event_handler(&game);
+  game.FormCreate();
+}
+
+TestGame::~TestGame() {
+  std::error_code ignored;
+  std::filesystem::remove(table_file, ignored);
+}
+
+void TestGame::start() {
+  platform.run_until([this] { return !platform.timer_enabled(TimerId::uvodhry) && !game.gliding; });
+}
+
+}  // namespace veltoro
