@@ -12,6 +12,8 @@ class tbmp {
  public:
   // Loads and converts all 28 sprites from the program's data; draws into target.
   explicit tbmp(Bitmap32& target);
+  // Uses the given pictures as they are (any sizes); draws into target. For tests and tools.
+  tbmp(Bitmap32& target, std::array<Bitmap32, spr::count> pictures);
 
   // Copies sprite index with its top-left at (x, y), clipped to the target, leaving out exact
   // white (0x00FFFFFF). Allocates nothing.
