@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <utility>
 
 namespace veltoro {
 
@@ -21,7 +22,19 @@ TestGame::TestGame(uint64_t seed)
   game.FormCreate();
 }
 
+TestGame::TestGame(uint64_t seed, std::string existing_table_file)
+    : random(seed),
+      table_file(std::move(existing_table_file)),
+      remove_table_file(false),
+      game(platform, random) {
+  game.table_file_name = table_file;
+  platform.set_event_handler(&game);
+  game.FormCreate();
+}
+
 TestGame::~TestGame() {
+  if (!remove_table_file)
+    return;
   std::error_code ignored;
   std::filesystem::remove(table_file, ignored);
 }

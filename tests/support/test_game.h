@@ -11,6 +11,8 @@ namespace veltoro {
 // temporary folder. FormCreate has run; start() runs the first tick and the first glide.
 struct TestGame {
   explicit TestGame(uint64_t seed = 1);
+  // A game whose table file is the given path (kept when the game goes away).
+  TestGame(uint64_t seed, std::string existing_table_file);
   ~TestGame();
 
   // Runs the start timer's tick and the glide of the main menu to its end.
@@ -21,6 +23,7 @@ struct TestGame {
   HeadlessPlatform platform;
   GameRandom random;
   std::string table_file;
+  bool remove_table_file = true;
   Tvel game;
 };
 
