@@ -1,1 +1,0 @@
-// The SDL platform layer lives in this folder.
