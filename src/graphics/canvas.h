@@ -16,6 +16,8 @@ class Canvas {
  public:
   // Draws into target; finds the fonts once. Without a font, text draws nothing and measures 0.
   explicit Canvas(Bitmap32& target);
+  // Draws into target with the given fonts (for tests: a cache built from chosen font files).
+  Canvas(Bitmap32& target, std::unique_ptr<GlyphCache> glyphs);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;

@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace veltoro {
+
+// The Unicode code points of the 256 Windows-1250 byte values, converted once with iconv.
+class Windows1250 {
+ public:
+  // Converts every byte value; when iconv lacks the code page, writes one line to stderr and
+  // keeps only plain ASCII (0x20..0x7E).
+  Windows1250();
+
+  // The code point of byte b; 0 for the bytes the code page leaves undefined (and for 0).
+  char32_t operator[](uint8_t b) const { return table_[b]; }
+
+ private:
+  std::array<char32_t, 256> table_{};
+};
+
+}  // namespace veltoro
