@@ -5,7 +5,35 @@
 #include "graphics/resources.h"
 #include "graphics/sprite_load.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace veltoro {
+namespace {
+
+// Copies count pixels from source to frame, leaving the frame pixel wherever the source pixel is
+// exactly the transparent white.
+void copy_keyed_row(const uint32_t* source, uint32_t* frame, int count) {
+  int c = 0;
+#if defined(__SSE2__)
+  // Four pixels per step: one comparison picks, for each, the frame's or the sprite's word.
+  const __m128i white = _mm_set1_epi32(static_cast<int>(transparent_white));
+  for (; c + 4 <= count; c += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + c));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame + c));
+    const __m128i keep = _mm_cmpeq_epi32(p, white);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(frame + c),
+                     _mm_or_si128(_mm_and_si128(keep, f), _mm_andnot_si128(keep, p)));
+  }
+#endif
+  for (; c < count; ++c) {
+    if (source[c] != transparent_white)
+      frame[c] = source[c];
+  }
+}
+
+}  // namespace
 
 tbmp::tbmp(Bitmap32& target) : target_(target) {
   for (int i = 0; i < spr::count; ++i)
@@ -30,15 +58,8 @@ void tbmp::draw_sprite(uint8_t index, int32_t x, int32_t y) {
   const int skip = static_cast<int>(x < 0 ? -static_cast<int64_t>(x) : 0);
   const int right = static_cast<int>(x + w > frame_w ? frame_w - 1 : x + w - 1);
   const int columns = right - left + 1;
-  for (int r = top; r <= bottom; ++r) {
-    const uint32_t* source = sprite.row(static_cast<int>(r - y)) + skip;
-    uint32_t* frame = target_.row(r) + left;
-    for (int c = 0; c < columns; ++c) {
-      const uint32_t p = source[c];
-      // Written as a select so that the compiler can copy many pixels per step.
-      frame[c] = (p == transparent_white) ? frame[c] : p;
-    }
-  }
+  for (int r = top; r <= bottom; ++r)
+    copy_keyed_row(sprite.row(static_cast<int>(r - y)) + skip, target_.row(r) + left, columns);
 }
 
 }  // namespace veltoro
