@@ -78,17 +78,26 @@ void BM_text_width_menu_line(benchmark::State& state) {
 }
 BENCHMARK(BM_text_width_menu_line);
 
-// Prints the usual table and keeps each benchmark's time per iteration for the ratios.
+// Prints the usual table and keeps each benchmark's time per iteration for the ratios: the
+// median when the benchmarks are repeated, else the single run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.error_occurred)
+        continue;
+      const std::string name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[name] = run.GetAdjustedRealTime();
+        medians[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !medians[name]) {
+        times[name] = run.GetAdjustedRealTime();
+      }
     }
   }
   std::map<std::string, double> times;
+  std::map<std::string, bool> medians;
 };
 
 }  // namespace
@@ -108,7 +117,7 @@ int main(int argc, char** argv) {
               base->second / 1000.0);
   for (const auto& [name, time] : reporter.times) {
     if (name != base->first)
-      std::printf("  %-26s %8.3f x\n", name.c_str(), time / base->second);
+      std::printf("  %-26s %9.4f x  (%.3f us)\n", name.c_str(), time / base->second, time / 1000.0);
   }
   return 0;
 }
