@@ -77,7 +77,7 @@ int Canvas::text_width(std::string_view text) {
     return 0;
   int width = 0;
   for (char c : text)
-    width += letters->glyph(static_cast<uint8_t>(c)).advance;
+    width += letters->advance(static_cast<uint8_t>(c));
   return width;
 }
 

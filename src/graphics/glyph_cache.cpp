@@ -30,16 +30,24 @@ GlyphSet::~GlyphSet() {
     TTF_CloseFont(font_);
 }
 
+void GlyphSet::measure(uint8_t b) {
+  measured_[b] = true;
+  const char32_t code_point = code_page_[b];
+  int advance = 0;
+  if (font_ != nullptr && code_point != 0 &&
+      TTF_GlyphMetrics32(font_, code_point, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+    glyphs_[b].advance = advance;
+}
+
 void GlyphSet::render(uint8_t b) {
-  ready_[b] = true;
+  rendered_[b] = true;
+  advance(b);
   Glyph& glyph = glyphs_[b];
   const char32_t code_point = code_page_[b];
-  if (font_ == nullptr || code_point == 0)
+  int min_x = 0;
+  if (font_ == nullptr || code_point == 0 ||
+      TTF_GlyphMetrics32(font_, code_point, &min_x, nullptr, nullptr, nullptr, nullptr) != 0)
     return;
-  int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font_, code_point, &min_x, &max_x, &min_y, &max_y, &advance) != 0)
-    return;
-  glyph.advance = advance;
   SDL_Surface* surface =
       TTF_RenderGlyph32_Blended(font_, code_point, SDL_Color{255, 255, 255, 255});
   if (surface == nullptr)

@@ -31,24 +31,32 @@ class GlyphSet {
   GlyphSet(const GlyphSet&) = delete;
   GlyphSet& operator=(const GlyphSet&) = delete;
 
-  // The letter of Windows-1250 byte b; allocates only the first time b is asked for.
+  // The letter of Windows-1250 byte b with its ink; allocates only the first time b is drawn.
   const Glyph& glyph(uint8_t b) {
-    if (!ready_[b])
+    if (!rendered_[b])
       render(b);
     return glyphs_[b];
+  }
+  // The advance of byte b in whole pixels, without rendering its ink; no allocation once known.
+  int advance(uint8_t b) {
+    if (!measured_[b])
+      measure(b);
+    return glyphs_[b].advance;
   }
   // The cell height and weight this set was made for.
   int cell_height() const { return cell_height_; }
   bool bold() const { return bold_; }
 
  private:
+  void measure(uint8_t b);
   void render(uint8_t b);
 
   _TTF_Font* font_;
   int cell_height_;
   bool bold_;
   const Windows1250& code_page_;
-  std::array<bool, 256> ready_{};
+  std::array<bool, 256> measured_{};
+  std::array<bool, 256> rendered_{};
   std::array<Glyph, 256> glyphs_;
 };
 
