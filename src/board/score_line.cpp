@@ -1,0 +1,52 @@
+#include "board/score_line.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace veltoro {
+namespace {
+
+constexpr std::string_view score_indent = "       ";
+
+// Formats the line into buffer and returns its length; every line fits in 32 characters.
+std::size_t format_score_line(std::array<char, 32>& buffer, side_t s, uint16_t score, int count) {
+  char* out = std::copy(score_indent.begin(), score_indent.end(), buffer.data());
+  char* const end = buffer.data() + buffer.size();
+  out = std::to_chars(out, end, player_number(s)).ptr;
+  *out++ = ':';
+  *out++ = ' ';
+  out = std::to_chars(out, end, score).ptr;
+  if (count > 0) {
+    *out++ = '+';
+    out = std::to_chars(out, end, count).ptr;
+  }
+  return static_cast<std::size_t>(out - buffer.data());
+}
+
+uint16_t clamp_score(int64_t value) {
+  return static_cast<uint16_t>(std::clamp<int64_t>(value, lowest_score, highest_score));
+}
+
+}  // namespace
+
+std::string score_line_text(side_t s, uint16_t score, int count) {
+  std::array<char, 32> buffer;
+  return std::string(buffer.data(), format_score_line(buffer, s, score, count));
+}
+
+void write_score_line(tokno& panel, side_t s, uint16_t score, int count) {
+  const int line = score_line_index(static_cast<int>(panel.lines.size()), s);
+  if (line < 0 || static_cast<std::size_t>(line) >= panel.lines.size())
+    return;
+  std::array<char, 32> buffer;
+  panel.lines[static_cast<std::size_t>(line)].text.assign(
+      buffer.data(), format_score_line(buffer, s, score, count));
+}
+
+scores_after_move score_move(uint16_t mover, uint16_t other, int turned) {
+  const int64_t square = int64_t{turned} * turned;
+  return {clamp_score(int64_t{mover} + square - 1), clamp_score(int64_t{other} - square)};
+}
+
+}  // namespace veltoro

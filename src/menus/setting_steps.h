@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+namespace veltoro {
+
+// The largest player kind (4 "ExperT") and stone colour (7 "WhitE").
+inline constexpr uint8_t last_kind = 4;
+inline constexpr uint8_t last_colour = 7;
+// The largest high-score table number.
+inline constexpr uint8_t last_table = 4;
+
+// The next value of a cycle 0..last: 0 after last or anything above it.
+constexpr uint8_t step_up(uint8_t value, uint8_t last) {
+  return value >= last ? 0 : static_cast<uint8_t>(value + 1);
+}
+
+// The previous value of a cycle 0..last: last after 0.
+constexpr uint8_t step_down(uint8_t value, uint8_t last) {
+  return value == 0 ? last : static_cast<uint8_t>(value - 1);
+}
+
+// A player's next stone colour, skipping the other player's colour.
+constexpr uint8_t colour_up(uint8_t colour, uint8_t other) {
+  do {
+    colour = step_up(colour, last_colour);
+  } while (colour == other);
+  return colour;
+}
+
+// A player's previous stone colour, skipping the other player's colour.
+constexpr uint8_t colour_down(uint8_t colour, uint8_t other) {
+  do {
+    colour = step_down(colour, last_colour);
+  } while (colour == other);
+  return colour;
+}
+
+}  // namespace veltoro
