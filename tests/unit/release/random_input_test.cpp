@@ -83,15 +83,20 @@ class RandomSession {
       return;
     SCOPED_TRACE("event " + std::to_string(index));
     check_always();
+    screens_seen_[std::min<int>(game().screen_state, 6)] = true;
     EXPECT_EQ(game().move_lock, 4) << "the lock is free between handlers";
     EXPECT_LE(game().screen_state, 5) << "a transition never stays half set up";
     EXPECT_FALSE(game().gliding);
     check_score_rule(before);
   }
 
+  // Called at every presented frame: those of the glide loop and the redraws of handlers.
   void during_glide() {
     check_always();
-    EXPECT_EQ(game().move_lock, 4) << "no board work holds the lock while a glide runs";
+    screens_seen_[std::min<int>(game().screen_state, 6)] = true;
+    if (game().gliding) {
+      EXPECT_EQ(game().move_lock, 4) << "no board work holds the lock while a glide runs";
+    }
     if (chance(40))
       queue_random_event();
   }
@@ -213,6 +218,8 @@ class RandomSession {
   std::string table_file_;
   std::unique_ptr<TestGame> game_;
   bool ended_ = false;
+  bool screens_seen_[7] = {};
+  int moves_checked_ = 0;
 };
 
 class RandomInput : public ::testing::TestWithParam<uint64_t> {};
