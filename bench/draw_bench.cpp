@@ -43,7 +43,7 @@ void BM_draw_background(benchmark::State& state) {
 }
 BENCHMARK(BM_draw_background);
 
-// The board where the match shows it, and where it rests half outside during the menus.
+// The board wholly inside the frame, and half outside its lower left as during the menus.
 void BM_draw_board(benchmark::State& state) {
   draw_one(state, spr::doska, 57, 17);
 }
