@@ -18,7 +18,7 @@ bool make_board_cursor(const std::string& dir) {
   constexpr double cx = 26.0;
   constexpr double cy = 19.0;
   art::render(out, [](double x, double y) -> art::Rgba {
-    const double outer = art::ellipse_distance(x, y, cx, cy, 25.6, 18.6);
+    const double outer = art::ellipse_distance(x, y, cx, cy, 25.3, 18.2);
     const double inner = art::ellipse_distance(x, y, cx, cy, 22.2, 16.0);
     if (outer > 0.0 || inner < 0.0) {
       return {};
@@ -26,7 +26,7 @@ bool make_board_cursor(const std::string& dir) {
     // Across the ring (0 inside edge, 1 outside edge) it is a rounded tube lit from above.
     const double across = art::saturate(inner / (inner - outer));
     const double bulge = std::sin(across * std::numbers::pi);
-    const double up = -(y - cy) / 18.6;
+    const double up = -(y - cy) / 18.2;
     const double k = 0.10 + 0.10 * bulge + 0.16 * bulge * std::max(0.0, up) +
                      0.30 * std::pow(bulge, 8.0) * art::smoothstep(0.2, 0.9, up);
     return {static_cast<float>(k), static_cast<float>(k * 0.98), static_cast<float>(k * 1.08),

@@ -44,15 +44,15 @@ art::Rgba alien(double x, double y) {
   // Antennae with glowing tips.
   for (const double side : {-1.0, 1.0}) {
     const double tip_x = 17.0 + side * 10.0;
-    const double tip = std::hypot(x - tip_x, y - 2.6);
-    if (tip < 2.3) {
-      return tip < 1.5 ? art::mix(art::rgb255(250, 240, 120), art::rgb255(200, 220, 40),
-                                  static_cast<float>(tip / 1.5))
+    const double tip = std::hypot(x - tip_x, y - 3.1);
+    if (tip < 2.0) {
+      return tip < 1.3 ? art::mix(art::rgb255(250, 240, 120), art::rgb255(200, 220, 40),
+                                  static_cast<float>(tip / 1.3))
                        : outline;
     }
     const double stalk =
         std::min(segment_distance(x, y, 17.0 + side * 3.6, 7.4, 17.0 + side * 7.5, 3.6),
-                 segment_distance(x, y, 17.0 + side * 7.5, 3.6, tip_x - side * 1.2, 2.8));
+                 segment_distance(x, y, 17.0 + side * 7.5, 3.9, tip_x - side * 1.2, 3.3));
     if (stalk < 0.75) {
       return outline;
     }
@@ -93,11 +93,11 @@ art::Rgba alien(double x, double y) {
 art::Rgba portrait(double x, double y) {
   const double cx = 15.5;
   const double cy = 12.5;
-  const double outer = art::ellipse_distance(x, y, cx, cy, 15.1, 12.1);
+  const double outer = art::ellipse_distance(x, y, cx, cy, 14.6, 11.6);
   if (outer > 0.0) {
     return {};
   }
-  const double inner = art::ellipse_distance(x, y, cx, cy, 11.9, 9.0);
+  const double inner = art::ellipse_distance(x, y, cx, cy, 11.5, 8.7);
   if (inner > 0.0) {
     // The gilt frame: a rounded moulding lit from the upper left, with a dark outer line.
     if (outer > -0.8) {
@@ -154,15 +154,15 @@ art::Rgba ladybird(double x, double y) {
   const double cx = 15.0;
   // Legs and antennae.
   for (const double side : {-1.0, 1.0}) {
-    const double legs[3][4] = {{cx + side * 8.0, 11.0, cx + side * 13.2, 8.6},
-                               {cx + side * 9.8, 17.0, cx + side * 14.4, 17.4},
-                               {cx + side * 8.4, 23.0, cx + side * 12.8, 27.2}};
+    const double legs[3][4] = {{cx + side * 8.0, 11.0, cx + side * 12.6, 8.8},
+                               {cx + side * 9.8, 17.0, cx + side * 13.3, 17.4},
+                               {cx + side * 8.4, 23.0, cx + side * 12.2, 27.0}};
     for (const auto& leg : legs) {
       if (segment_distance(x, y, leg[0], leg[1], leg[2], leg[3]) < 0.7) {
         return black;
       }
     }
-    if (segment_distance(x, y, cx + side * 2.0, 4.0, cx + side * 5.6, 0.9) < 0.6) {
+    if (segment_distance(x, y, cx + side * 2.0, 4.0, cx + side * 5.4, 1.7) < 0.6) {
       return black;
     }
   }

@@ -84,7 +84,7 @@ bool make_tick(const std::string& dir) {
     s.left[i] = static_cast<float>(v);
     s.right[i] = static_cast<float>(v);
   }
-  return finish(s, 22, dir + "/PONAD.wav");
+  return finish(s, 66, dir + "/PONAD.wav");
 }
 
 // KAMEN: a wooden knock for a ghosted move: the low modes of a hollow wooden block struck

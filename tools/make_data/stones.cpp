@@ -13,8 +13,8 @@ bool make_stones(const std::string& dir) {
     // position so that it sits in the hollow like the others.
     const int w = k == 6 ? 45 : 44;
     const int h = k == 6 ? 33 : 32;
-    const art::Raster large = stone_picture(w, h, {0.3, 0.3, 43.4, 31.4}, stone_colours[k]);
-    const art::Raster small = stone_picture(26, 20, {0.3, 0.3, 25.4, 19.4}, stone_colours[k]);
+    const art::Raster large = stone_picture(w, h, {0.7, 0.7, 42.6, 30.6}, stone_colours[k]);
+    const art::Raster small = stone_picture(26, 20, {0.7, 0.7, 24.6, 18.6}, stone_colours[k]);
     const std::string name = "F" + std::to_string(k);
     if (!art::save_keyed(large, dir + "/" + name + "V.png", stone_rim(stone_colours[k])) ||
         !art::save_keyed(small, dir + "/" + name + "M.png", stone_rim(stone_colours[k]))) {
