@@ -124,7 +124,7 @@ write_result replace_file(const std::string& path, std::span<const uint8_t> byte
   if (::stat(path.c_str(), &old_info) == 0) {
     if (S_ISREG(old_info.st_mode)) {
       mode = old_info.st_mode & 0777;
-      if (::access(path.c_str(), W_OK) != 0)
+      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         return failure("the file is write-protected");
     }
   }
