@@ -1,0 +1,218 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/local_clock.h"
+#include "platform/sdl/window_setup.h"
+
+namespace veltoro {
+
+namespace {
+
+constexpr int64_t timer_interval_ms = 100;
+// The longest sleep of the idle loop, so nothing waits on a lost wake-up for long.
+constexpr int64_t longest_wait_ms = 1000;
+
+MouseButton mouse_button(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::middle;
+    default:
+      return MouseButton::other;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
+  if (!start_video(error))
+    return nullptr;
+  SDL_Window* window = create_game_window(error);
+  if (window == nullptr) {
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::unique_ptr<SdlPlatform>(new SdlPlatform(window));
+}
+
+SdlPlatform::SdlPlatform(SDL_Window* window)
+    : window_(window),
+      shown_(frame_width, frame_height),
+      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)},
+      sound_(std::make_unique<SdlSound>()) {
+  std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
+}
+
+SdlPlatform::~SdlPlatform() {
+  sound_.reset();
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlPlatform::show() {
+  SDL_ShowWindow(window_);
+  repaint();
+}
+
+void SdlPlatform::run() {
+  for (;;) {
+    process_messages();
+    const int64_t tick_in = next_tick_in();
+    const int64_t wait = tick_in < 0 ? longest_wait_ms : std::min(tick_in, longest_wait_ms);
+    if (wait > 0)
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+  }
+}
+
+void SdlPlatform::present(const Bitmap32& frame) {
+  const int width = std::min(frame.width, shown_.width);
+  const int height = std::min(frame.height, shown_.height);
+  for (int y = 0; y < height; ++y)
+    std::copy(frame.row(y), frame.row(y) + width, shown_.row(y));
+  repaint();
+}
+
+void SdlPlatform::repaint() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr)
+    return;
+  const int width = std::min(surface->w, shown_.width);
+  const int height = std::min(surface->h, shown_.height);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+    return;
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, shown_.pixels.data(),
+                    shown_.width * static_cast<int>(sizeof(uint32_t)), surface->format->format,
+                    surface->pixels, surface->pitch);
+  if (SDL_MUSTLOCK(surface))
+    SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void SdlPlatform::set_timer(TimerId timer, bool enabled) {
+  timers_[static_cast<std::size_t>(timer)].set(enabled, static_cast<int64_t>(SDL_GetTicks64()));
+}
+
+bool SdlPlatform::timer_enabled(TimerId timer) const {
+  return timers_[static_cast<std::size_t>(timer)].enabled();
+}
+
+void SdlPlatform::process_messages() {
+  // Everything the window system has for us now, then the due ticks, as window messages come.
+  // Handlers may pump again; each event is taken off the queue before it is handled.
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    dispatch(event);
+  fire_due_timers();
+}
+
+void SdlPlatform::dispatch(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+    repaint();
+    return;
+  }
+  if (handler_ == nullptr)
+    return;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      handler_->mouse_down(mouse_button(event.button.button), event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEMOTION:
+      handler_->mouse_move(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      handler_->mouse_up(mouse_button(event.button.button), event.button.x, event.button.y);
+      break;
+    case SDL_KEYUP: {
+      const SDL_Keysym& key = event.key.keysym;
+      if (const auto release = key_release_from_sdl(key.sym, key.scancode, key.mod))
+        handler_->key_up(release->code, release->modifiers);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        handler_->close_requested();
+      break;
+    case SDL_QUIT:  // also SIGTERM and SIGINT, through SDL's own signal handlers
+      handler_->close_requested();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::fire_due_timers() {
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    if (timers_[i].take_due(static_cast<int64_t>(SDL_GetTicks64())) && handler_ != nullptr)
+      handler_->timer_tick(static_cast<TimerId>(i));
+  }
+}
+
+int64_t SdlPlatform::next_tick_in() const {
+  const int64_t now = static_cast<int64_t>(SDL_GetTicks64());
+  int64_t next = -1;
+  for (const TimerSchedule& timer : timers_) {
+    const int64_t in = timer.due_in(now);
+    if (in >= 0 && (next < 0 || in < next))
+      next = in;
+  }
+  return next;
+}
+
+int64_t SdlPlatform::local_time_ms() {
+  return local_wall_clock_ms();
+}
+
+ScreenSize SdlPlatform::screen_size() const {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) != 0)
+    return {};
+  return {bounds.w, bounds.h};
+}
+
+SdlPlatform::Borders SdlPlatform::borders() const {
+  Borders b;
+  if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0)
+    return {};
+  return b;
+}
+
+WindowRect SdlPlatform::window_rect() const {
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  const Borders b = borders();
+  return {x - b.left, y - b.top, width + b.left + b.right, height + b.top + b.bottom};
+}
+
+void SdlPlatform::set_window_top(int top) {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_SetWindowPosition(window_, x, top + borders().top);
+}
+
+void SdlPlatform::set_window_left(int left) {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_SetWindowPosition(window_, left + borders().left, y);
+}
+
+void SdlPlatform::play_sound(uint8_t, std::span<const int16_t> samples, bool wait) {
+  sound_->play(samples, wait);
+}
+
+void SdlPlatform::end_process() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace veltoro

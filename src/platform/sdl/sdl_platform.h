@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL_video.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/timer_schedule.h"
+
+union SDL_Event;
+
+namespace veltoro {
+
+// The platform on SDL2: one fixed 640x480 window, its input, two timers worked out by the
+// message pump, the wall clock, one sound device and the end of the process.
+class SdlPlatform final : public Platform {
+ public:
+  // Opens SDL's video, the hidden window and the sound device; nullptr, with the reason in
+  // error, when there is no display to open the window on.
+  static std::unique_ptr<SdlPlatform> open(std::string& error);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Shows the window with the last presented frame (the empty background before the first).
+  void show();
+  // The top-level message loop: handles what is waiting, then sleeps until the next event or
+  // timer tick. Only end_process leaves it.
+  [[noreturn]] void run();
+
+  // ---- Platform ----
+  void set_event_handler(WindowEvents* handler) override { handler_ = handler; }
+  void present(const Bitmap32& frame) override;
+  void repaint() override;
+  void set_timer(TimerId timer, bool enabled) override;
+  bool timer_enabled(TimerId timer) const override;
+  void process_messages() override;
+  int64_t local_time_ms() override;
+  ScreenSize screen_size() const override;
+  WindowRect window_rect() const override;
+  void set_window_top(int top) override;
+  void set_window_left(int left) override;
+  void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
+  [[noreturn]] void end_process() override;
+
+ private:
+  // The decoration around the client area (all zero while the window manager has not told).
+  struct Borders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+  };
+
+  explicit SdlPlatform(SDL_Window* window);
+  void dispatch(const SDL_Event& event);
+  void fire_due_timers();
+  // Milliseconds until the next due tick, or -1 when both timers are off.
+  int64_t next_tick_in() const;
+  Borders borders() const;
+
+  SDL_Window* window_;
+  WindowEvents* handler_ = nullptr;
+  Bitmap32 shown_;  // what the window shows: the last presented frame
+  std::array<TimerSchedule, 2> timers_;
+  std::unique_ptr<SdlSound> sound_;
+};
+
+}  // namespace veltoro

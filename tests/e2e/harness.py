@@ -1,0 +1,374 @@
+"""End-to-end runs of the real veltoro in a private X server (Xvfb), driven with xdotool.
+
+Python 3 standard library only. A scenario is a unittest test case deriving from GameTest:
+
+    import harness
+
+    class Opening(harness.GameTest):
+        def test_menu_shows(self):
+            game = self.start_game()
+            frame = game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY)
+            ...
+
+    if __name__ == "__main__":
+        harness.main()
+
+See README.md in this folder.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+# What the client area shows before the game presents its first frame (0xRRGGBB).
+EMPTY = 0xF0F0F0
+# The client area of the game's window.
+WIDTH, HEIGHT = 640, 480
+# Size of the private screen.
+SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
+
+
+# The source tree's data folder (the pictures the game carries).
+DATA_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "data")
+
+
+def _required_path(variable):
+    path = os.environ.get(variable)
+    if not path or not os.path.exists(path):
+        raise RuntimeError(
+            f"{variable} must name the built program (CTest sets it; by hand: "
+            f"{variable}=build/... python3 {sys.argv[0]})")
+    return os.path.abspath(path)
+
+
+def veltoro_binary():
+    """Path of the game under test (environment VELTORO_BIN)."""
+    return _required_path("VELTORO_BIN")
+
+
+def x11_helper():
+    """Path of the X11 helper program (environment VELTORO_X11_HELPER)."""
+    return _required_path("VELTORO_X11_HELPER")
+
+
+class XServer:
+    """A private Xvfb with one 24-bit screen; a context manager."""
+
+    def __init__(self, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
+        self.width, self.height = width, height
+        self.display = None
+        self._process = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        if shutil.which("Xvfb") is None:
+            raise RuntimeError("Xvfb is not installed (apt-get install xvfb)")
+        read_end, write_end = os.pipe()
+        try:
+            self._process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            with os.fdopen(read_end, "rb") as reader:
+                read_end = None
+                while not number.endswith(b"\n"):
+                    chunk = reader.read(1)
+                    if not chunk:
+                        raise RuntimeError("Xvfb ended before reporting its display")
+                    number += chunk
+            self.display = ":" + number.decode().strip()
+        finally:
+            if write_end is not None:
+                os.close(write_end)
+            if read_end is not None:
+                os.close(read_end)
+
+    def stop(self):
+        if self._process is not None:
+            self._process.terminate()
+            try:
+                self._process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self._process.kill()
+                self._process.wait()
+            self._process = None
+
+    def environment(self, extra=None):
+        """The environment of a client of this server."""
+        env = dict(os.environ)
+        env.pop("WAYLAND_DISPLAY", None)
+        env["DISPLAY"] = self.display
+        env.update(extra or {})
+        return env
+
+    def run(self, *args, check=True, timeout=10):
+        """Runs an X client (xdotool, import...) on this server; returns its standard output."""
+        result = subprocess.run(list(args), env=self.environment(), capture_output=True,
+                                timeout=timeout)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{' '.join(map(str, args))} failed ({result.returncode}): "
+                               f"{result.stderr.decode(errors='replace').strip()}")
+        return result.stdout.decode(errors="replace")
+
+
+class Image:
+    """A screenshot: width, height and 0xRRGGBB pixels by (x, y)."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    @staticmethod
+    def from_ppm(data):
+        """Parses a binary PPM (P6, maxval 255)."""
+        fields, position = [], 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            if data[position:position + 1] == b"#":
+                position = data.index(b"\n", position) + 1
+                continue
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError("not an 8-bit binary PPM")
+        width, height = int(fields[1]), int(fields[2])
+        pixels = data[position + 1:position + 1 + width * height * 3]
+        if len(pixels) != width * height * 3:
+            raise ValueError("short PPM")
+        return Image(width, height, pixels)
+
+    def pixel(self, x, y):
+        """The pixel at column x, row y as 0xRRGGBB."""
+        i = (y * self.width + x) * 3
+        r, g, b = self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+        return (r << 16) | (g << 8) | b
+
+    def colours(self, step=1):
+        """The set of colours, sampling every step-th pixel of every step-th row."""
+        return {self.pixel(x, y) for y in range(0, self.height, step)
+                for x in range(0, self.width, step)}
+
+    def share_like(self, other, step=4):
+        """The share (0..1) of sampled pixels equal to other's pixel at the same place."""
+        same = total = 0
+        for y in range(0, min(self.height, other.height), step):
+            for x in range(0, min(self.width, other.width), step):
+                total += 1
+                same += self.pixel(x, y) == other.pixel(x, y)
+        return same / total if total else 0.0
+
+    def count(self, colour, box=None):
+        """How many pixels of box (left, top, right, bottom; default all) have colour."""
+        left, top, right, bottom = box or (0, 0, self.width, self.height)
+        return sum(1 for y in range(top, bottom) for x in range(left, right)
+                   if self.pixel(x, y) == colour)
+
+    def save_png(self, path):
+        """Writes the picture as PNG (for looking at it)."""
+        header = f"P6\n{self.width} {self.height}\n255\n".encode()
+        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=header + self.rgb, check=True)
+
+
+def data_picture(name):
+    """A picture of the data folder (e.g. "POZ_ROZM", the background) as an Image."""
+    data = subprocess.run(["convert", os.path.join(DATA_DIR, name + ".png"), "-depth", "8",
+                           "ppm:-"], capture_output=True, check=True, timeout=10).stdout
+    return Image.from_ppm(data)
+
+
+class Game:
+    """One running veltoro and its window. Made by GameTest.start_game."""
+
+    def __init__(self, server, process, work_dir, stderr_path):
+        self.server, self.process = server, process
+        self.work_dir, self._stderr_path = work_dir, stderr_path
+        self.window = None
+
+    # ---- The process ----
+    def stderr(self):
+        """What the game wrote to standard error so far."""
+        with open(self._stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def alive(self):
+        """Whether the process still runs."""
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=5):
+        """Waits for the end of the process; returns its exit status (negative: by signal)."""
+        return self.process.wait(timeout=timeout)
+
+    def kill(self):
+        """Ends the process at once (SIGKILL) if it still runs."""
+        if self.alive():
+            self.process.kill()
+        self.process.wait()
+
+    def terminate(self):
+        """Sends SIGTERM."""
+        self.process.send_signal(signal.SIGTERM)
+
+    # ---- The window ----
+    def find_windows(self):
+        """Ids of the visible windows named exactly veltoro."""
+        out = self.server.run("xdotool", "search", "--onlyvisible", "--name", "^veltoro$",
+                              check=False)
+        return [int(line) for line in out.split()]
+
+    def wait_for_window(self, timeout=15):
+        """Polls every few ms until the window is shown; returns its id."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.alive():
+                raise AssertionError(f"veltoro ended (status {self.process.returncode}) "
+                                     f"before showing its window: {self.stderr()!r}")
+            windows = self.find_windows()
+            if windows:
+                self.window = windows[0]
+                return self.window
+            time.sleep(0.005)
+        raise AssertionError(f"no window named veltoro within {timeout} s")
+
+    def geometry(self):
+        """The window's client area as (x, y, width, height) on the screen."""
+        out = self.server.run("xdotool", "getwindowgeometry", "--shell", str(self.window))
+        values = dict(line.split("=", 1) for line in out.split())
+        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                int(values["HEIGHT"]))
+
+    def screenshot(self):
+        """The window's client area as it is on the screen now."""
+        data = subprocess.run(
+            ["import", "-silent", "-window", str(self.window), "-depth", "8", "ppm:-"],
+            env=self.server.environment(), capture_output=True, check=True, timeout=10).stdout
+        return Image.from_ppm(data)
+
+    def wait_for_frame(self, condition, timeout=10, what="the expected picture"):
+        """Takes screenshots until condition(image) holds; returns that image."""
+        deadline = time.monotonic() + timeout
+        image = None
+        while time.monotonic() < deadline:
+            if not self.alive():
+                raise AssertionError(f"veltoro ended while waiting for {what}")
+            image = self.screenshot()
+            if condition(image):
+                return image
+            time.sleep(0.02)
+        raise AssertionError(f"no {what} within {timeout} s")
+
+    def close(self):
+        """Asks the window to close with WM_DELETE_WINDOW, as the close button does."""
+        subprocess.run([x11_helper(), "close", str(self.window)],
+                       env=self.server.environment(), check=True, timeout=10)
+
+    # ---- Input (client-area coordinates; xdotool key names) ----
+    def focus(self):
+        """Gives the window the keyboard focus."""
+        self.server.run("xdotool", "windowfocus", "--sync", str(self.window))
+
+    def move(self, x, y):
+        """Moves the pointer to client pixel (x, y)."""
+        self.server.run("xdotool", "mousemove", "--sync", "--window", str(self.window),
+                        str(x), str(y))
+
+    def mouse_down(self, button=1):
+        """Presses a mouse button (1 left, 2 middle, 3 right) where the pointer is."""
+        self.server.run("xdotool", "mousedown", str(button))
+
+    def mouse_up(self, button=1):
+        """Releases a mouse button where the pointer is."""
+        self.server.run("xdotool", "mouseup", str(button))
+
+    def click(self, x, y, button=1):
+        """Moves to (x, y), then presses and releases the button."""
+        self.move(x, y)
+        self.mouse_down(button)
+        self.mouse_up(button)
+
+    def key_down(self, key):
+        """Presses a key (xdotool name: Return, Escape, shift, a, KP_End, ...)."""
+        self.server.run("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        """Releases a key."""
+        self.server.run("xdotool", "keyup", key)
+
+    def key(self, key, modifiers=()):
+        """Presses and releases a key, holding the modifiers (e.g. ("shift",)) around it."""
+        args = ["xdotool"]
+        for modifier in modifiers:
+            args += ["keydown", modifier]
+        args += ["key", key]
+        for modifier in reversed(modifiers):
+            args += ["keyup", modifier]
+        self.server.run(*args)
+
+
+class GameTest(unittest.TestCase):
+    """A test case with its own X server (one per class) and a fresh working folder per test."""
+
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = XServer()
+        cls.server.start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.work_dir = tempfile.mkdtemp(prefix="veltoro-e2e-")
+        self.games = []
+
+    def tearDown(self):
+        for game in self.games:
+            game.kill()
+        shutil.rmtree(self.work_dir, ignore_errors=True)
+
+    def start_game(self, env=None, wait=True):
+        """Starts veltoro in self.work_dir (its table file lives there) with the dummy audio
+        driver; with wait, returns once its window is shown."""
+        stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
+        environment = self.server.environment({"SDL_AUDIODRIVER": "dummy", **(env or {})})
+        with open(stderr_path, "wb") as stderr:
+            process = subprocess.Popen([veltoro_binary()], cwd=self.work_dir, env=environment,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=stderr)
+        game = Game(self.server, process, self.work_dir, stderr_path)
+        self.games.append(game)
+        if wait:
+            game.wait_for_window()
+        return game
+
+    def save_screenshot(self, image, name):
+        """Keeps a screenshot as <output>/<test id>-<name>.png and returns its path."""
+        folder = os.environ.get("VELTORO_E2E_OUTPUT") or os.path.join(tempfile.gettempdir(),
+                                                                      "veltoro-e2e-output")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, f"{self.id().split('.', 1)[-1]}-{name}.png")
+        image.save_png(path)
+        return path
+
+
+def main():
+    """Runs the test cases of the calling script; the exit status tells CTest the result."""
+    unittest.main(module="__main__", verbosity=2)

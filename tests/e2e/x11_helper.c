@@ -1,0 +1,257 @@
+/* Small X11 tools for the end-to-end runs and the start-up benchmark.
+ *
+ *   veltoro_x11_helper close WINDOW
+ *       Asks the window to close with WM_DELETE_WINDOW, as a window manager's close button does.
+ *   veltoro_x11_helper first-frame PROGRAM [ARGS...]
+ *       Runs PROGRAM, waits for its window named "veltoro" to show the empty background and then
+ *       the first other picture, closes it and prints one line:
+ *       "first_frame_ms=<exec to first frame> rss_kb=<resident then> rss_settled_kb=<2 s later>
+ *        exit=<status>".
+ *   veltoro_x11_helper bare-window
+ *       The smallest X client that does what first-frame waits for: maps a 640x480 window named
+ *       "veltoro", shows the background, then after the game's 100 ms start delay a frame, and
+ *       ends on WM_DELETE_WINDOW. The start-up benchmark's baseline.
+ */
+#define _GNU_SOURCE
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <errno.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static const unsigned long empty_background = 0xF0F0F0; /* the game's window before a frame */
+static const char window_name[] = "veltoro";
+
+static int usage(void) {
+  fprintf(stderr,
+          "usage: veltoro_x11_helper close WINDOW | first-frame PROGRAM [ARGS...] | "
+          "bare-window\n");
+  return 2;
+}
+
+static Display* open_display(void) {
+  Display* display = XOpenDisplay(NULL);
+  if (display == NULL)
+    fprintf(stderr, "veltoro_x11_helper: cannot open the display\n");
+  return display;
+}
+
+static double now_ms(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+/* Errors for windows that vanish between listing and asking are expected: ignore them. */
+static int ignore_x_error(Display* display, XErrorEvent* error) {
+  (void)display;
+  (void)error;
+  return 0;
+}
+
+static int send_close(Display* display, Window window) {
+  XEvent event;
+  memset(&event, 0, sizeof event);
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+  event.xclient.data.l[1] = CurrentTime;
+  if (!XSendEvent(display, window, False, NoEventMask, &event))
+    return 1;
+  XSync(display, False);
+  return 0;
+}
+
+static int close_window(const char* id_text) {
+  char* end = NULL;
+  errno = 0;
+  const unsigned long id = strtoul(id_text, &end, 0);
+  if (errno != 0 || end == id_text || *end != '\0') {
+    fprintf(stderr, "veltoro_x11_helper: not a window id: %s\n", id_text);
+    return 2;
+  }
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  const int status = send_close(display, (Window)id);
+  XCloseDisplay(display);
+  return status;
+}
+
+/* A viewable top-level window (or a child of a window manager's frame) named "veltoro". */
+static Window find_window(Display* display, Window parent, int depth) {
+  Window root_return, parent_return, *children = NULL;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, parent, &root_return, &parent_return, &children, &count))
+    return 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    char* name = NULL;
+    XWindowAttributes attributes;
+    if (XFetchName(display, children[i], &name) && name != NULL) {
+      if (strcmp(name, window_name) == 0 && XGetWindowAttributes(display, children[i], &attributes) &&
+          attributes.map_state == IsViewable)
+        found = children[i];
+      XFree(name);
+    }
+    if (found == 0 && depth < 2)
+      found = find_window(display, children[i], depth + 1);
+  }
+  if (children != NULL)
+    XFree(children);
+  return found;
+}
+
+/* 1 when every probed pixel is the empty background, 0 when one differs, -1 when unreadable. */
+static int shows_background(Display* display, Window window) {
+  XImage* image = XGetImage(display, window, 0, 0, 640, 480, AllPlanes, ZPixmap);
+  if (image == NULL)
+    return -1;
+  int background = 1;
+  for (int y = 5; y < 480 && background; y += 10) {
+    for (int x = 5; x < 640; x += 10) {
+      if ((XGetPixel(image, x, y) & 0xFFFFFF) != empty_background) {
+        background = 0;
+        break;
+      }
+    }
+  }
+  XDestroyImage(image);
+  return background;
+}
+
+static long resident_kb(pid_t pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+  FILE* status = fopen(path, "r");
+  if (status == NULL)
+    return -1;
+  char line[256];
+  long kb = -1;
+  while (fgets(line, sizeof line, status) != NULL) {
+    if (sscanf(line, "VmRSS: %ld", &kb) == 1)
+      break;
+  }
+  fclose(status);
+  return kb;
+}
+
+static int first_frame(char** program) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  XSetErrorHandler(ignore_x_error);
+  const double start = now_ms();
+  const pid_t child = fork();
+  if (child < 0)
+    return 1;
+  if (child == 0) {
+    execvp(program[0], program);
+    fprintf(stderr, "veltoro_x11_helper: cannot run %s: %s\n", program[0], strerror(errno));
+    _exit(127);
+  }
+  const Window root = DefaultRootWindow(display);
+  Window window = 0;
+  int seen_background = 0;
+  double frame_at = -1;
+  while (now_ms() - start < 20000) {
+    int status;
+    if (waitpid(child, &status, WNOHANG) == child) {
+      fprintf(stderr, "veltoro_x11_helper: %s ended before its first frame\n", program[0]);
+      return 1;
+    }
+    if (window == 0) {
+      window = find_window(display, root, 0);
+    } else {
+      const int background = shows_background(display, window);
+      if (background == 1) {
+        seen_background = 1;
+      } else if (background == 0 && seen_background) {
+        frame_at = now_ms();
+        break;
+      }
+    }
+  }
+  if (frame_at < 0) {
+    fprintf(stderr, "veltoro_x11_helper: no first frame within 20 s\n");
+    kill(child, SIGKILL);
+    waitpid(child, NULL, 0);
+    return 1;
+  }
+  const long rss = resident_kb(child);
+  usleep(2000 * 1000);
+  const long rss_settled = resident_kb(child);
+  send_close(display, window);
+  int status = 0;
+  const double close_at = now_ms();
+  while (waitpid(child, &status, WNOHANG) != child) {
+    if (now_ms() - close_at > 5000) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    usleep(1000);
+  }
+  XCloseDisplay(display);
+  printf("first_frame_ms=%.1f rss_kb=%ld rss_settled_kb=%ld exit=%d\n", frame_at - start, rss,
+         rss_settled, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  return 0;
+}
+
+static void fill(Display* display, Window window, GC gc, unsigned long colour) {
+  XSetForeground(display, gc, colour);
+  XFillRectangle(display, window, gc, 0, 0, 640, 480);
+  XFlush(display);
+}
+
+static int bare_window(void) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  const int screen = DefaultScreen(display);
+  const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 640, 480,
+                                            0, 0, empty_background);
+  XStoreName(display, window, window_name);
+  Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  XSetWMProtocols(display, window, &delete_window, 1);
+  XSelectInput(display, window, ExposureMask | StructureNotifyMask);
+  XMapWindow(display, window);
+  GC gc = XCreateGC(display, window, 0, NULL);
+  int framed = 0;
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapNotify || event.type == Expose) {
+      fill(display, window, gc, empty_background);
+      if (!framed) {
+        usleep(100 * 1000); /* the game shows its first frame on a 100 ms start timer */
+        fill(display, window, gc, 0x205080);
+        framed = 1;
+      } else {
+        fill(display, window, gc, 0x205080);
+      }
+    } else if (event.type == ClientMessage && (Atom)event.xclient.data.l[0] == delete_window) {
+      break;
+    }
+  }
+  XFreeGC(display, gc);
+  XCloseDisplay(display);
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc == 3 && strcmp(argv[1], "close") == 0)
+    return close_window(argv[2]);
+  if (argc >= 3 && strcmp(argv[1], "first-frame") == 0)
+    return first_frame(argv + 2);
+  if (argc == 2 && strcmp(argv[1], "bare-window") == 0)
+    return bare_window();
+  return usage();
+}
