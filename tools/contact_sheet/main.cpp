@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -220,7 +221,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Sheet sheet{contact_sheet::filled(1320, 1900, mid_grey), font};
+  Sheet sheet{contact_sheet::filled(1320, 1712, mid_grey), font};
   contact_sheet::draw_text(sheet.page, bold, 22, label_colour, "Veltoro artwork", 20, 12);
   sheet.label(
       "every sprite of data/ on mid-grey (white is the transparent key), the program icons, "
@@ -244,22 +245,18 @@ int main(int argc, char** argv) {
   sheet.place(s[kVeltoro], "VELTORO", 20, y);
   sheet.place(s[kZnacka], "ZNACKA", 400, y);
   sheet.place(s[kMenu], "MENU", 600, y);
-  int ix = 940;
-  for (int n : {16, 32, 48, 64, 128}) {
-    const std::string path =
-        data + "/icons/" + std::to_string(n) + "x" + std::to_string(n) + "/veltoro.png";
-    const Picture icon = icon_on_grey(path);
-    contact_sheet::draw_opaque(sheet.page, icon, ix, y);
-    sheet.label(std::to_string(n), ix, y + n + 4);
-    ix += n + 14;
-    if (n == 48) {
-      ix = 940;
-      y += 80;
-    }
+  // The program icons on the sheet's grey: the small sizes under the title, 256 at the right.
+  int ix = 20;
+  for (const int n : {16, 32, 48, 64, 128}) {
+    const std::string size = std::to_string(n) + "x" + std::to_string(n);
+    contact_sheet::draw_opaque(sheet.page, icon_on_grey(data + "/icons/" + size + "/veltoro.png"),
+                               ix, y + 286 - n - 18);
+    sheet.label(size, ix, y + 286 - 14);
+    ix += std::max(n, 44) + 16;
   }
-  y -= 80;
-  const Picture icon256 = icon_on_grey(data + "/icons/256x256/veltoro.png");
-  (void)icon256;
+  contact_sheet::draw_opaque(sheet.page, icon_on_grey(data + "/icons/256x256/veltoro.png"), 960,
+                             y + 12);
+  sheet.label("icons/256x256 (ICON.png is the 64x64 one)", 960, y + 272);
   y += 310;
   sheet.place(s[kDoska], "DOSKA", 20, y);
   sheet.place(s[kPozRozm], "POZ_ROZM", 660, y);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/mask.h"
 #include "art/noise.h"
 #include "art/raster.h"
 #include "art/shapes.h"
@@ -68,8 +69,10 @@ art::Rgba wood(double u, double v, uint32_t seed) {
 }
 
 // Light falling across the top face from the upper left.
+// A broad soft sheen of the varnish runs diagonally across the face.
 double face_light(double x, double y) {
-  return 1.04 - 0.10 * (x / board_width) - 0.08 * (y / board_height);
+  const double band = (0.55 * x + y - 170.0) / 150.0;
+  return 1.0 - 0.10 * (x / board_width) - 0.08 * (y / board_height) + 0.09 * std::exp(-band * band);
 }
 
 art::Rgba top_colour(double x, double y) {
@@ -98,7 +101,7 @@ art::Rgba front_colour(double x, double y) {
 
 art::Rgba side_colour(double x, double y) {
   art::Rgba c = wood(y * 1.3 + 300, x * 1.4 + 1700, 31);
-  return art::scaled(c, static_cast<float>(0.46 - 0.08 * (y / board_height)));
+  return art::scaled(c, static_cast<float>(0.56 - 0.10 * (y / board_height)));
 }
 
 // The hollow of a cell: a shallow oval dip, shadowed on its upper-left wall (away from the light)
@@ -114,6 +117,65 @@ art::Rgba hollow_colour(double x, double y, double cx, double cy) {
   k += 0.16 * wall * std::max(0.0, -toward);
   art::Rgba c = art::scaled(wood(sheared(x, y) + 5000, y, 47), static_cast<float>(k));
   return art::mix(c, hollow_floor, 0.25f);
+}
+
+// A small brass plate in the middle of the front edge with the game's name engraved on it.
+bool add_name_plate(art::Raster& out) {
+  const double cx = (face_s0 - lean_per_px * face_bottom + face_s1 - lean_per_px * face_bottom) / 2;
+  const double cy = face_bottom + thickness / 2 + 0.5;
+  constexpr double half_w = 44.0;
+  constexpr double half_h = 9.0;
+  art::render(out, [cx, cy](double x, double y) -> art::Rgba {
+    const double d = art::rounded_box_distance(x, y, cx, cy, half_w, half_h, 3.0);
+    if (d > 1.2) {
+      return {};
+    }
+    if (d > 0.0) {
+      // Its shadow on the wood, below and to the right.
+      const double below = art::rounded_box_distance(x - 0.8, y - 1.2, cx, cy, half_w, half_h, 3.0);
+      return below <= 0.0 ? art::Rgba{0.1f, 0.05f, 0.02f, 0.55f} : art::Rgba{};
+    }
+    const double t = (y - (cy - half_h)) / (2 * half_h);
+    art::Rgba c =
+        art::mix(art::rgb255(238, 206, 126), art::rgb255(164, 118, 44), static_cast<float>(t));
+    const double brushed = 0.04 * std::sin(y * 2.7 + 0.3 * std::sin(x * 0.11));
+    c = art::scaled(c, static_cast<float>(1.0 + brushed));
+    const double rim = art::smoothstep(-1.5, 0.0, d);
+    c = art::mix(c, t < 0.5 ? art::rgb255(250, 232, 170) : art::rgb255(120, 80, 26),
+                 static_cast<float>(0.7 * rim));
+    // Two screws.
+    for (const double side : {-1.0, 1.0}) {
+      const double r = std::hypot(x - (cx + side * (half_w - 5.0)), y - cy);
+      if (r < 2.0) {
+        const double slot = std::abs((x - (cx + side * (half_w - 5.0))) - (y - cy) * 0.4);
+        c = art::scaled(art::rgb255(196, 156, 80),
+                        static_cast<float>(slot < 0.5 ? 0.55 : 1.0 - 0.2 * r / 2.0));
+      }
+    }
+    return c;
+  });
+  const std::string font = art::find_font("DejaVu Serif:bold:width=87");
+  if (font.empty()) {
+    return false;
+  }
+  const std::string name = "VELTORO";
+  constexpr int size = 11;
+  const auto [tw, th] = art::text_size(font, size, name);
+  art::Mask letters(out.width(), out.height());
+  const int left = static_cast<int>(std::lround(cx - tw / 2.0));
+  const int top = static_cast<int>(std::lround(cy - th / 2.0));
+  // Engraved: a light lower lip under dark letters.
+  if (!art::render_text(letters, font, size, name, left, top)) {
+    return false;
+  }
+  const art::Mask lip = letters.shifted(0, 1);
+  for (int y = top - 2; y < top + th + 3; ++y) {
+    for (int x = left - 2; x < left + tw + 3; ++x) {
+      out.blend(x, y, art::rgb255(255, 240, 190), 0.6f * lip.get(x, y));
+      out.blend(x, y, art::rgb255(80, 50, 14), letters.get(x, y));
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -180,6 +242,9 @@ bool make_board(const std::string& dir) {
           },
           [cx, cy](double x, double y) { return hollow_colour(x, y, cx, cy); });
     }
+  }
+  if (!add_name_plate(out)) {
+    return false;
   }
   return art::save_keyed(out, dir + "/DOSKA.png", background_grey);
 }

@@ -21,8 +21,8 @@ art::Rgba walnut(double u, double v) {
   const double t = (v + wave) / 3.1;
   const double phase = t - std::floor(t);
   const double ring = std::pow(art::smoothstep(0.3, 0.97, phase), 2.0);
-  const double fibre = art::fractal_noise(u * 0.04, v * 0.9, 2, 67);
-  const double k = art::saturate(0.45 * ring + 0.35 * std::max(0.0, fibre - 0.45));
+  const double fibre = art::fractal_noise(u * 0.04, v * 0.45, 2, 67);
+  const double k = art::saturate(0.30 * ring + 0.35 * std::max(0.0, fibre - 0.45));
   return art::mix(art::rgb255(128, 78, 42), art::rgb255(82, 46, 24), static_cast<float>(k));
 }
 
@@ -85,17 +85,26 @@ bool make_menu(const std::string& dir) {
           const double face_x = -in_x * slope;
           const double face_y = -in_y * slope;
           const double lit = face_x * -0.6 + face_y * -0.8;
-          double k = 0.95 + 0.55 * std::clamp(lit, -1.0, 1.0);
+          double k = 0.92 + 0.75 * std::clamp(lit, -1.0, 1.0);
           // The mitre joints show as fine dark lines on the diagonals.
-          const double mitre =
-              std::min(std::abs(left - top),
-                       std::min(std::abs(right - top),
-                                std::min(std::abs(left - bottom), std::abs(right - bottom))));
+          // (Only at the corners, where both edges are within the moulding's width.)
+          double mitre = frame_width;
+          for (const double a : {left, right}) {
+            for (const double b : {top, bottom}) {
+              if (a < frame_width && b < frame_width) {
+                mitre = std::min(mitre, std::abs(a - b));
+              }
+            }
+          }
           k *= 0.75 + 0.25 * art::smoothstep(0.0, 0.9, mitre);
           // A dark line at the outer edge and where the moulding meets the panel.
           k *= 0.6 + 0.4 * art::smoothstep(0.0, 1.2, t);
-          art::Rgba c =
-              art::scaled(walnut(along, across * 3.0 + along * 0.0), static_cast<float>(k));
+          art::Rgba c = art::scaled(walnut(along, across * 1.3), static_cast<float>(k));
+          // A fine gilt inlay where the moulding meets the panel.
+          const double inlay = std::exp(-std::pow((t - (frame_width - 1.4)) / 0.7, 2.0));
+          c = art::mix(c,
+                       art::scaled(art::rgb255(214, 170, 80), static_cast<float>(0.85 + 0.3 * lit)),
+                       static_cast<float>(0.8 * inlay));
           c.a = 1.0f;
           return c;
         }

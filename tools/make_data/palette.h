@@ -14,9 +14,9 @@ inline const art::Rgba stone_colours[8] = {art::rgb255(34, 34, 40),   art::rgb25
 inline const art::Rgba background_grey = art::rgb255(196, 198, 202);
 
 // The wood of the board's top face (light grain, dark grain).
-inline const art::Rgba wood_light = art::rgb255(204, 150, 92);
+inline const art::Rgba wood_light = art::rgb255(196, 136, 78);
 // The darker grain lines of the board's wood.
-inline const art::Rgba wood_dark = art::rgb255(150, 96, 52);
+inline const art::Rgba wood_dark = art::rgb255(136, 82, 42);
 // The shaded floor of a hollow: what a stone's edge blends toward.
 inline const art::Rgba hollow_floor = art::rgb255(112, 68, 34);
 
