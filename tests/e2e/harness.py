@@ -165,6 +165,13 @@ class Image:
         return {self.pixel(x, y) for y in range(0, self.height, step)
                 for x in range(0, self.width, step)}
 
+    def crop(self, box):
+        """The part (left, top, right, bottom) as an Image; equal parts have equal .rgb."""
+        left, top, right, bottom = box
+        rows = (self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3]
+                for y in range(top, bottom))
+        return Image(right - left, bottom - top, b"".join(rows))
+
     def share_like(self, other, step=4):
         """The share (0..1) of sampled pixels equal to other's pixel at the same place."""
         same = total = 0

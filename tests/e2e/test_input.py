@@ -1,0 +1,58 @@
+"""Mouse and keys reach the game through the window; the window's place survives a restart."""
+
+import harness
+
+# Inside the main menu's panel once it rests (its lines and the keyboard marker's place).
+MENU_BOX = (330, 165, 630, 430)
+
+
+def region(image, box):
+    return image.crop(box).rgb
+
+
+class Input(harness.GameTest):
+    def menu_at_rest(self, game):
+        """Waits until the main menu has glided in; returns the frame then."""
+        last = [None]
+
+        def resting(image):
+            now, before = region(image, MENU_BOX), last[0]
+            last[0] = now
+            return image.pixel(480, 300) != harness.EMPTY and now == before
+
+        return game.wait_for_frame(resting, what="the main menu at rest")
+
+    def test_pointer_and_button_reach_the_game(self):
+        game = self.start_game()
+        resting = self.menu_at_rest(game)
+        game.move(480, 320)  # over "High scoreS"
+        game.wait_for_frame(lambda image: region(image, MENU_BOX) != region(resting, MENU_BOX),
+                            what="the menu line under the pointer lit")
+        game.mouse_down()
+        game.mouse_up()
+        table = game.wait_for_frame(lambda image: image.share_like(resting) < 0.5,
+                                    what="the high-score view after the click")
+        self.save_screenshot(table, "after-click")
+
+    def test_key_releases_reach_the_game(self):
+        game = self.start_game()
+        resting = self.menu_at_rest(game)
+        game.focus()
+        game.key("Down")  # shows the keyboard marker beside a line
+        game.wait_for_frame(lambda image: region(image, MENU_BOX) != region(resting, MENU_BOX),
+                            what="the keyboard marker in the menu")
+
+    def test_the_window_keeps_its_place_across_a_restart(self):
+        game = self.start_game()
+        self.menu_at_rest(game)
+        self.server.run("xdotool", "windowmove", "--sync", str(game.window), "100", "50")
+        self.assertEqual(game.geometry()[:2], (100, 50))
+        game.close()
+        self.assertEqual(game.wait_exit(), 0)
+
+        again = self.start_game()
+        self.assertEqual(again.geometry(), (100, 50, harness.WIDTH, harness.HEIGHT))
+
+
+if __name__ == "__main__":
+    harness.main()
