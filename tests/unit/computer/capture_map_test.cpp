@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "app/tvel.h"
+#include "computer/fast_capture_map.h"
+#include "support/headless_platform.h"
+#include "support/position.h"
+
+namespace veltoro {
+namespace {
+
+constexpr position_rows start_rows = {"........", "........", "........", "...xo...",
+                                      "...ox...", "........", "........", "........"};
+
+struct CaptureMapTest : ::testing::Test {
+  HeadlessPlatform platform;
+  GameRandom random{1};
+  Tvel game{platform, random};
+
+  CaptureMapTest() { game.move_lock = 4; }
+  capture_map map_of(const position_rows& rows, side_t side) {
+    game.board.stones = stones_from(rows);
+    capture_map map;
+    map[0][0] = 99;  // every entry is overwritten
+    game.zhodnot(side, map);
+    EXPECT_EQ(game.board.stones, stones_from(rows)) << "the map is built without moving";
+    return map;
+  }
+};
+
+// A map with the given entries and 0 everywhere else.
+capture_map map_with(std::initializer_list<std::array<int, 3>> entries) {
+  capture_map map{};
+  for (const auto& e : entries)
+    map[e[0]][e[1]] = e[2];
+  return map;
+}
+
+TEST_F(CaptureMapTest, WholeMapsOfHandCheckedPositions) {
+  struct {
+    const char* name;
+    position_rows rows;
+    side_t side;
+    capture_map expected;
+  } cases[] = {
+      {"start, side +1", start_rows, +1, map_with({{4, 3, 1}, {3, 4, 1}, {5, 6, 1}, {6, 5, 1}})},
+      {"start, side -1", start_rows, -1, map_with({{3, 5, 1}, {4, 6, 1}, {5, 3, 1}, {6, 4, 1}})},
+      {"runs reaching the edge or an empty cell credit nothing",
+       {"oooooooo", "o......o", "o......o", "o..x...o", "o......o", "o.oo...o", "o......o",
+        "oooo.ooo"},
+       +1,
+       map_with({})},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(map_of(t.rows, t.side), t.expected);
+  }
+}
+
+TEST_F(CaptureMapTest, EntriesOfHandCheckedCells) {
+  struct {
+    const char* name;
+    position_rows rows;
+    side_t side;
+    int col, row, entry;
+  } cases[] = {
+      {"runs in all eight directions add up",
+       {"x..x..x.", ".o.o.o..", "..ooo...", "xoo.ooox", "..ooo...", ".o.o.o..", "x..x..x.",
+        "........"},
+       +1,
+       4,
+       5,
+       17},
+      {"the long diagonal counts once",
+       {"o......x", ".x....o.", "..x..o..", "...xo...", "...ox...", "..o..x..", ".o....x.",
+        "........"},
+       +1,
+       1,
+       1,
+       6},
+      {"the other long diagonal counts once",
+       {"x.......", ".o......", "..o.....", "...o....", "....o...", ".....o..", "......o.",
+        "........"},
+       +1,
+       8,
+       1,
+       6},
+      {"the other long diagonal, other side",
+       {"o......x", ".x....o.", "..x..o..", "...xo...", "...ox...", "..o..x..", ".o....x.",
+        "........"},
+       -1,
+       8,
+       1,
+       6},
+      {"an occupied cell stays 0 between closed runs",
+       {"........", "........", "........", "..xoxox.", "........", "........", "........",
+        "........"},
+       +1,
+       5,
+       5,
+       0},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(map_of(t.rows, t.side)[t.col][t.row], t.entry);
+  }
+}
+
+TEST_F(CaptureMapTest, FullBoardGivesAnAllZeroMap) {
+  for (int col = 1; col <= 8; ++col)
+    for (int row = 1; row <= 8; ++row)
+      game.board.stones[col][row] = (col * row) % 2 ? +1 : -1;
+  for (side_t side : {+1, -1}) {
+    capture_map map;
+    game.zhodnot(side, map);
+    EXPECT_EQ(map, capture_map{});
+  }
+}
+
+// Every empty cell's entry is turn_all's count, occupied cells stay 0, and the bitboard map
+// agrees entry for entry, over the positions of many random games.
+TEST_F(CaptureMapTest, EqualsTurnAllAndTheBitboardMapOnRandomGames) {
+  const std::vector<game_position> positions = random_game_positions(100, 42);
+  ASSERT_GT(positions.size(), 5000u);
+  for (const game_position& p : positions) {
+    for (side_t side : {+1, -1}) {
+      game.board.stones = p.stones;
+      capture_map map, fast;
+      game.zhodnot(side, map);
+      fast_capture_map(p.stones, side, fast);
+      ASSERT_EQ(map, fast) << drawing_of(p.stones) << "side " << int(side);
+      for (uint8_t col = 1; col <= 8; ++col)
+        for (uint8_t row = 1; row <= 8; ++row) {
+          const int expected = game.board.turn_all(true, col, row, side);
+          ASSERT_EQ(map[col][row], expected) << drawing_of(p.stones) << "side " << int(side)
+                                             << " cell " << int(col) << "," << int(row);
+        }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veltoro
