@@ -1,0 +1,146 @@
+#include "computer/reference_search.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/tvel.h"
+
+namespace veltoro {
+
+namespace {
+
+// Nearest integer, a half going to the even one (the default rounding mode).
+int round_even(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
+
+bool in_corner_block(int col, int row) {
+  return (col <= 2 || col >= 7) && (row <= 2 || row >= 7);
+}
+
+int32_t search_node(Tvel& game, uint8_t level, uint8_t depth, side_t side, uint64_t& nodes,
+                    search_trace* root) {
+  ++nodes;
+  tdoska& board = game.board;
+  const int own = game.pocet(side);
+  const int opp = game.pocet(-side);
+  const int empty = 64 - own - opp;
+  capture_map map;
+  game.zhodnot(side, map);
+
+  // Legality is kept apart from the value: a move may be worth no_move_value or less and still
+  // be a move.
+  grid8<int32_t> move_values{};
+  grid8<bool> legal{};
+  bool has_move = false;
+  int32_t best = no_move_value;
+  uint32_t ties = 0;
+  int64_t sum = 0;
+  int count = 0;
+
+  for (uint8_t col = 1; col <= 8; ++col) {
+    for (uint8_t row = 1; row <= 8; ++row) {
+      int c = map[col][row];
+      move_values[col][row] = no_move_value;
+      if (c <= 0)
+        continue;
+      const bool searched = depth > 0 && c != opp;
+      grid8<int8_t> saved;
+      if (searched) {
+        saved = board.stones;
+        board.turn_all(false, col, row, side);
+      }
+      if (level >= 20 && own == 1 && opp == 4 && (col == 3 || col == 6) && (row == 3 || row == 6))
+        c -= 100;
+      int32_t m = 0;
+      if (searched) {
+        board.stones[col][row] = side;
+        m = search_node(game, level, static_cast<uint8_t>(depth - 1), static_cast<side_t>(-side),
+                        nodes, nullptr);
+        board.stones = saved;
+      }
+      int32_t value;
+      if (c == opp) {
+        value = wipe_out_value;
+      } else {
+        if (level >= 20) {
+          const int bonus = round_even(std::sqrt(static_cast<double>(empty)));
+          if (col == 1 || col == 8)
+            c += bonus;
+          if (row == 1 || row == 8)
+            c += bonus;
+        }
+        if (level >= 30) {
+          int k = 0;
+          for (int kc = 1; kc <= 8; ++kc)
+            for (int kr = 1; kr <= 8; ++kr)
+              if (in_corner_block(kc, kr) && board.stones[kc][kr] != 0)
+                ++k;
+          if ((own + opp) % 2 == 1)
+            ++k;
+          const bool corner = (col == 1 || col == 8) && (row == 1 || row == 8);
+          if (corner && k % 2 == 1)
+            c += 1;
+          const int penalty = round_even(std::sqrt(static_cast<double>(empty)) / 2);
+          if (col == 2 || col == 7)
+            c -= penalty;
+          if (row == 2 || row == 7)
+            c -= penalty;
+        }
+        value = c * std::abs(c) - m;
+      }
+      move_values[col][row] = value;
+      legal[col][row] = true;
+      sum += value;
+      ++count;
+      if (!has_move || value > best) {
+        best = value;
+        ties = 0;
+        has_move = true;
+      }
+      if (value == best)
+        ++ties;
+    }
+  }
+  if (root) {
+    root->move_values = move_values;
+    root->legal = legal;
+  }
+
+  if (!has_move) {
+    if (depth == 0)
+      return -16;
+    return -16 - search_node(game, level, static_cast<uint8_t>(depth - 1),
+                             static_cast<side_t>(-side), nodes, nullptr);
+  }
+
+  // Among equal moves: the r-th, counting from column 8 and row 8 downwards.
+  const uint32_t r = game.random.below(ties) + 1;
+  uint32_t seen = 0;
+  for (uint8_t col = 8; col >= 1 && seen < r; --col)
+    for (uint8_t row = 8; row >= 1 && seen < r; --row)
+      if (legal[col][row] && move_values[col][row] == best && ++seen == r) {
+        game.chosen_col = col;
+        game.chosen_row = row;
+      }
+
+  int32_t result = best;
+  if (level >= 10) {
+    result += static_cast<int32_t>(static_cast<double>(sum) / count * 0.4);
+    if (game.side_kind[game.side_to_move] != 0 && game.side_kind[-game.side_to_move] != 0)
+      result += static_cast<int32_t>(game.random.below(depth * level / 10));
+  }
+  return result;
+}
+
+}  // namespace
+
+int32_t reference_komp(Tvel& game, uint8_t level, uint8_t depth, side_t side, search_trace* trace) {
+  uint64_t nodes = 0;
+  const int32_t result = search_node(game, level, depth, side, nodes, trace);
+  if (trace)
+    trace->nodes = nodes;
+  return result;
+}
+
+}  // namespace veltoro

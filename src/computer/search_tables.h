@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "computer/bitboard.h"
+
+namespace veltoro::bits {
+
+// round(sqrt(e)) for e = 0..64: n with n*n - n < e <= n*n + n (sqrt(e) never lies on a half).
+constexpr int rounded_root(int e) {
+  int n = 0;
+  while (n * n + n < e)
+    ++n;
+  return n;
+}
+// round(sqrt(e) / 2), a half going to the even integer: the least n with e <= (2n+1)^2, or n + 1
+// when e is that odd square and n is odd.
+constexpr int rounded_half_root(int e) {
+  int n = 0;
+  while ((2 * n + 1) * (2 * n + 1) < e)
+    ++n;
+  return (e == (2 * n + 1) * (2 * n + 1) && n % 2 == 1) ? n + 1 : n;
+}
+
+// The edge bonus and second-ring penalty for each count of empty cells.
+inline constexpr auto edge_bonus = [] {
+  std::array<int8_t, 65> t{};
+  for (int e = 0; e <= 64; ++e)
+    t[e] = static_cast<int8_t>(rounded_root(e));
+  return t;
+}();
+inline constexpr auto ring_penalty = [] {
+  std::array<int8_t, 65> t{};
+  for (int e = 0; e <= 64; ++e)
+    t[e] = static_cast<int8_t>(rounded_half_root(e));
+  return t;
+}();
+
+// How many of a cell's column and row lie on the edge (1 or 8), and on the second ring (2 or 7).
+inline constexpr auto edge_lines = [] {
+  std::array<int8_t, 64> t{};
+  for (int sq = 0; sq < 64; ++sq) {
+    const int c = column_of(sq), r = row_of(sq);
+    t[sq] = static_cast<int8_t>((c == 1 || c == 8) + (r == 1 || r == 8));
+  }
+  return t;
+}();
+inline constexpr auto ring_lines = [] {
+  std::array<int8_t, 64> t{};
+  for (int sq = 0; sq < 64; ++sq) {
+    const int c = column_of(sq), r = row_of(sq);
+    t[sq] = static_cast<int8_t>((c == 2 || c == 7) + (r == 2 || r == 7));
+  }
+  return t;
+}();
+
+// The four corners, the 16 cells of the corner blocks and the four cells of the opening rule.
+inline constexpr bitboard corners = bit(1, 1) | bit(1, 8) | bit(8, 1) | bit(8, 8);
+inline constexpr bitboard corner_blocks = 0xC3C300000000C3C3ull;
+inline constexpr bitboard opening_cells = bit(3, 3) | bit(3, 6) | bit(6, 3) | bit(6, 6);
+
+}  // namespace veltoro::bits
