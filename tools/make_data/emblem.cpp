@@ -59,10 +59,20 @@ art::Raster emblem_picture(int width, int height, double cx, double cy, double r
     if (r > 1.0) {
       return {};
     }
+    // Each blue band is a cut slice: its upper edge catches the light, its lower edge is in
+    // shade (about a pixel and a half wide at any size).
+    const double lip = 1.6 / radius;
+    double cut = 0.0;
     for (int i = 0; i < bars; ++i) {
       const Band b = bar(i, bars);
       if (v >= b.top && v < b.bottom) {
         return {};
+      }
+      if (v < b.top && b.top - v < lip) {
+        cut -= 1.0 - (b.top - v) / lip;
+      }
+      if (v >= b.bottom && v - b.bottom < lip) {
+        cut += 1.0 - (v - b.bottom) / lip;
       }
     }
     // The disc: a lens lit from the upper left, a darker rim, a crisp reflection arc near the
@@ -77,7 +87,8 @@ art::Raster emblem_picture(int width, int height, double cx, double cy, double r
     const double arc = art::smoothstep(0.70, 0.78, arc_r) *
                        (1.0 - art::smoothstep(0.80, 0.90, arc_r)) * art::smoothstep(0.1, -0.5, v) *
                        art::smoothstep(0.3, -0.4, u);
-    const double hi = 0.45 * arc;
+    const double hi = 0.45 * arc + 0.18 * std::max(0.0, cut);
+    k *= 1.0 + 0.35 * std::min(0.0, cut);
     return {static_cast<float>(0.06 * k + hi), static_cast<float>(0.30 * k + hi),
             static_cast<float>(std::min(0.97, 0.86 * k + hi)), 1.0f};
   });
