@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
   sheet.place(s[kOmrel], "OMREL", 980, y + 10);
   y += 136;
   sheet.place(s[kVeltoro], "VELTORO", 20, y);
-  sheet.place(s[kZnacka], "ZNACKA", 400, y);
-  sheet.place(s[kMenu], "MENU", 600, y);
+  sheet.place(s[kZnacka], "ZNACKA", 440, y);
+  sheet.place(s[kMenu], "MENU", 640, y);
   // The program icons on the sheet's grey: the small sizes under the title, 256 at the right.
   int ix = 20;
   for (const int n : {16, 32, 48, 64, 128}) {
@@ -254,9 +254,9 @@ int main(int argc, char** argv) {
     sheet.label(size, ix, y + 286 - 14);
     ix += std::max(n, 44) + 16;
   }
-  contact_sheet::draw_opaque(sheet.page, icon_on_grey(data + "/icons/256x256/veltoro.png"), 960,
+  contact_sheet::draw_opaque(sheet.page, icon_on_grey(data + "/icons/256x256/veltoro.png"), 1000,
                              y + 12);
-  sheet.label("icons/256x256 (ICON.png is the 64x64 one)", 960, y + 272);
+  sheet.label("icons/256x256 (ICON.png is the 64x64 one)", 1000, y + 272);
   y += 310;
   sheet.place(s[kDoska], "DOSKA", 20, y);
   sheet.place(s[kPozRozm], "POZ_ROZM", 660, y);
