@@ -85,7 +85,7 @@ art::Rgba top_colour(double x, double y) {
   const double s = sheared(x, y);
   const double upper = 1.0 - art::smoothstep(0.0, 2.5, y - face_top);
   const double left = 1.0 - art::smoothstep(0.0, 2.5, s - face_s0);
-  const double glint = std::max(upper, left) * (1.0 - art::smoothstep(1.0, 3.0, d) * 0.0);
+  const double glint = std::max(upper, left);
   c = art::mix(c, art::rgb255(236, 196, 140), static_cast<float>(0.45 * glint * edge));
   return c;
 }
@@ -204,12 +204,6 @@ bool make_board(const std::string& dir) {
       [](double, double) { return art::rgb255(70, 40, 18); });
   art::render_layer(
       out, [](double x, double y) { return face_distance(x, y) <= 0.0; }, top_colour);
-
-  // Engraved lines between the cells: a dark groove with a light lower lip.
-  for (int i = 0; i <= 8; ++i) {
-    const double gy = stone_centre_y(8) - row_step / 2 + i * row_step;
-    (void)gy;
-  }
 
   for (int col = 1; col <= 8; ++col) {
     for (int row = 1; row <= 8; ++row) {
