@@ -189,6 +189,62 @@ TEST_F(HighScoreScenario, AnEnterThatFinishesTheNameDuringTheGlideStillWritesIt)
   EXPECT_EQ(again.game.tables.at(3, 1).names[+1].view(), "Zoe");
 }
 
+// The keys that take the board cursor from one cell to another and make the move there.
+std::vector<key> move_keys(cell& cursor, cell target) {
+  std::vector<key> keys;
+  for (; cursor.col < target.col; ++cursor.col)
+    keys.push_back({vk::right});
+  for (; cursor.col > target.col; --cursor.col)
+    keys.push_back({vk::left});
+  for (; cursor.row < target.row; ++cursor.row)
+    keys.push_back({vk::up});
+  for (; cursor.row > target.row; --cursor.row)
+    keys.push_back({vk::down});
+  keys.push_back(enter);
+  return keys;
+}
+
+TEST_F(HighScoreScenario, AWholeTwoPersonMatchPlayedOnTheKeyboardEndsInTheTable) {
+  TestGame g(40, file);
+  g.start();
+  const auto settle = [&](uint8_t screen_value) {
+    ASSERT_TRUE(g.platform.run_until([&] { return at_rest_on(g, screen_value); }));
+  };
+  // Options: player 2 becomes a person (level 2, 1, then 0); back to the menu; a match.
+  queue(g, {{vk::down}, enter});
+  settle(screen::options);
+  queue(g, {{vk::down}, {vk::down}, {vk::down}, {vk::left}, {vk::left}, escape});
+  settle(screen::main_menu);
+  ASSERT_EQ(g.game.player2_kind, 0);
+  queue(g, {enter});
+  settle(screen::match);
+
+  // A game that ends after nine moves with both sides stuck; player 1 wins 1019 to 972.
+  const cell moves[] = {{3, 4}, {3, 3}, {3, 2}, {2, 4}, {1, 5}, {6, 4}, {7, 4}, {3, 5}, {4, 6}};
+  cell cursor{4, 4};
+  for (const cell& m : moves) {
+    queue(g, move_keys(cursor, m));
+    ASSERT_TRUE(g.platform.pump());
+    ASSERT_NE(g.game.board.stones[m.col][m.row], 0) << int{m.col} << "," << int{m.row};
+  }
+  ASSERT_EQ(g.game.screen_state, screen::match_over);
+  const uint16_t winner_score = g.game.side_score[+1];
+  EXPECT_GT(winner_score, g.game.side_score[-1]);
+
+  queue(g, {enter});
+  settle(screen::name_entry);
+  EXPECT_EQ(g.game.edit_row, 2);  // the default rank 1 holds 1100
+  queue(g, {with_shift('r'), dead_key, letter('o'), letter('z'), letter('a'), enter});
+  queue(g, typing("Sam"));
+  queue(g, {enter});
+  settle(screen::high_scores);
+  const tscore_row& row = g.game.tables.at(0, 2);
+  EXPECT_EQ(row.names[+1].view(), "R\xF3za");
+  EXPECT_EQ(row.names[-1].view(), "Sam");
+  EXPECT_EQ(row.score, winner_score);
+  EXPECT_EQ(g.game.shown_table, 0);
+}
+
 TEST_F(HighScoreScenario, RankCasesThroughTheMatchOverScreen) {
   struct Case {
     const char* name;

@@ -1,0 +1,117 @@
+"""A person-against-person match played to its end on the keyboard, the names typed, the table
+shown and the game closed; the table file keeps the row for the next start."""
+
+import os
+
+import harness
+
+# The band of rank 2 in the high-score window resting at (5, 5): lines 5 + 30 * 2 - 26 .. + 29.
+RANK_2_BAND = (5, 39, 636, 69)
+# The high-score window's rows.
+TABLE_BOX = (5, 5, 636, 311)
+
+# A game that ends after nine moves with both sides stuck, player 1 ahead 1019 to 972
+# (cells as (column, row); columns run right, rows up on the oblique board).
+MOVES = [(3, 4), (3, 3), (3, 2), (2, 4), (1, 5), (6, 4), (7, 4), (3, 5), (4, 6)]
+
+
+class HighScore(harness.GameTest):
+    def settled(self, game, box, condition=lambda image: True, what="a picture at rest"):
+        """Waits until box looks the same in two screenshots in a row and condition holds."""
+        last = [None]
+
+        def resting(image):
+            now, before = image.crop(box).rgb, last[0]
+            last[0] = now
+            return now == before and condition(image)
+
+        return game.wait_for_frame(resting, timeout=20, what=what)
+
+    def menu_at_rest(self, game):
+        return self.settled(game, (330, 165, 630, 430),
+                            lambda image: image.pixel(480, 300) != harness.EMPTY,
+                            what="the main menu at rest")
+
+    def table_at_rest(self, game, menu, what, unlike=None):
+        """Waits for the high-score window at rest over where the main menu was (and, given
+        unlike, with a rank-2 band other than that one)."""
+        def shown(image):
+            if image.crop(TABLE_BOX).share_like(menu.crop(TABLE_BOX)) > 0.5:
+                return False
+            return unlike is None or image.crop(RANK_2_BAND).rgb != unlike.crop(RANK_2_BAND).rgb
+
+        return self.settled(game, TABLE_BOX, shown, what=what)
+
+    def keys(self, game, *names):
+        for name in names:
+            game.key(name)
+
+    def play_moves(self, game):
+        col, row = 4, 4  # where the board cursor starts
+        for target_col, target_row in MOVES:
+            while col < target_col:
+                game.key("Right")
+                col += 1
+            while col > target_col:
+                game.key("Left")
+                col -= 1
+            while row < target_row:
+                game.key("Up")
+                row += 1
+            while row > target_row:
+                game.key("Down")
+                row -= 1
+            game.key("Return")
+
+    def test_a_match_to_its_end_puts_the_winner_in_the_table_across_a_restart(self):
+        game = self.start_game()
+        menu = self.menu_at_rest(game)
+        game.focus()
+        # The default table 0 first, to tell it from the new row later.
+        self.keys(game, "Down", "Down", "Return")
+        default_table = self.table_at_rest(game, menu, "the default high-score view")
+        self.keys(game, "Escape")
+        self.menu_at_rest(game)
+
+        # Options: player 2 becomes a person; back to the menu; a match.
+        self.keys(game, "Down", "Return", "Down", "Down", "Down", "Left", "Left", "Escape")
+        self.menu_at_rest(game)
+        game.key("Return")
+        self.settled(game, (0, 0, 640, 480), lambda image: image.share_like(menu) < 0.5,
+                     what="the match board")
+        self.play_moves(game)
+        over = self.settled(game, (0, 0, 640, 480), what="the end of the match")
+        self.save_screenshot(over, "match-over")
+
+        game.key("Return")  # leaves the match: the high-score window glides in for the names
+        blank = self.table_at_rest(game, menu, "name entry")
+        # "Róza" (the dead key gives the acute) with the emblem, then the loser's name.
+        game.key("r", modifiers=("shift",))
+        self.keys(game, "backslash", "o", "z", "a", "Up")
+        typed = self.table_at_rest(game, menu, "the first name typed", unlike=blank)
+        self.save_screenshot(typed, "name-entry")
+        self.keys(game, "Return")
+        game.key("s", modifiers=("shift",))
+        self.keys(game, "a", "m", "Return")
+        shown = self.table_at_rest(game, menu, "the high-score view with the new row",
+                                   unlike=typed)
+        self.save_screenshot(shown, "table")
+        self.assertNotEqual(shown.crop(RANK_2_BAND).rgb, default_table.crop(RANK_2_BAND).rgb)
+
+        game.close()
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stderr(), "")
+        table_file = os.path.join(self.work_dir, "veltoro.tab")
+        self.assertEqual(os.path.getsize(table_file), 3213)
+
+        again = self.start_game()
+        menu = self.menu_at_rest(again)
+        again.focus()
+        self.keys(again, "Down", "Down", "Return")
+        reopened = self.table_at_rest(again, menu, "the high-score view after the restart")
+        self.save_screenshot(reopened, "table-after-restart")
+        self.assertEqual(reopened.crop(RANK_2_BAND).rgb, shown.crop(RANK_2_BAND).rgb)
+
+
+if __name__ == "__main__":
+    harness.main()
