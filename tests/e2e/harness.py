@@ -280,6 +280,14 @@ class Game:
             time.sleep(0.02)
         raise AssertionError(f"no {what} within {timeout} s")
 
+    def hints(self):
+        """What the window tells the window manager: {"min_size": "640x480", "max_size": ...,
+        "icons": "64x64"} ("none" for what it does not set)."""
+        out = subprocess.run([x11_helper(), "hints", str(self.window)],
+                             env=self.server.environment(), capture_output=True, check=True,
+                             timeout=10).stdout.decode()
+        return dict(line.split("=", 1) for line in out.splitlines())
+
     def close(self):
         """Asks the window to close with WM_DELETE_WINDOW, as the close button does."""
         subprocess.run([x11_helper(), "close", str(self.window)],

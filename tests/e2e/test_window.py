@@ -16,6 +16,21 @@ class Window(harness.GameTest):
         by_class = self.server.run("xdotool", "search", "--class", "^Veltoro 2.0$", check=False)
         self.assertIn(str(game.window), by_class.split(), "window class is the application title")
 
+    def test_the_window_cannot_be_resized_and_carries_the_program_icon(self):
+        game = self.start_game()
+        hints = game.hints()
+        self.assertEqual(hints["min_size"], "640x480")
+        self.assertEqual(hints["max_size"], "640x480")
+        self.assertEqual(hints["icons"], "64x64")
+
+    def test_without_a_usable_sound_driver_the_game_runs_silently(self):
+        game = self.start_game(env={"SDL_AUDIODRIVER": "no-such-driver"})
+        game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
+                            what="a presented frame")
+        game.close()
+        self.assertEqual(game.wait_exit(timeout=1.0), 0)
+        self.assertEqual(game.stderr(), "")
+
     def test_the_first_frame_replaces_the_empty_background(self):
         game = self.start_game()
         frame = game.wait_for_frame(lambda image: image.colours(step=8) != {harness.EMPTY},

@@ -2,6 +2,10 @@
  *
  *   veltoro_x11_helper close WINDOW
  *       Asks the window to close with WM_DELETE_WINDOW, as a window manager's close button does.
+ *   veltoro_x11_helper hints WINDOW
+ *       Prints what the window tells the window manager, one "key=value" a line: min_size and
+ *       max_size (WIDTHxHEIGHT, "none" when not set), icons (the sizes in _NET_WM_ICON, comma
+ *       separated, "none" without one).
  *   veltoro_x11_helper first-frame PROGRAM [ARGS...]
  *       Runs PROGRAM, waits for its window named "veltoro" to show the empty background and then
  *       the first other picture, closes it and prints one line:
@@ -14,6 +18,7 @@
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <errno.h>
 #include <signal.h>
@@ -29,8 +34,8 @@ static const char window_name[] = "veltoro";
 
 static int usage(void) {
   fprintf(stderr,
-          "usage: veltoro_x11_helper close WINDOW | first-frame PROGRAM [ARGS...] | "
-          "bare-window\n");
+          "usage: veltoro_x11_helper close WINDOW | hints WINDOW | first-frame PROGRAM "
+          "[ARGS...] | bare-window\n");
   return 2;
 }
 
@@ -69,20 +74,78 @@ static int send_close(Display* display, Window window) {
   return 0;
 }
 
-static int close_window(const char* id_text) {
+/* The window id of a command line argument (decimal or 0x...); 0 when it is none. */
+static Window parse_window(const char* id_text) {
   char* end = NULL;
   errno = 0;
   const unsigned long id = strtoul(id_text, &end, 0);
-  if (errno != 0 || end == id_text || *end != '\0') {
+  if (errno != 0 || end == id_text || *end != '\0' || id == 0) {
     fprintf(stderr, "veltoro_x11_helper: not a window id: %s\n", id_text);
-    return 2;
+    return 0;
   }
+  return (Window)id;
+}
+
+static int close_window(const char* id_text) {
+  const Window window = parse_window(id_text);
+  if (window == 0)
+    return 2;
   Display* display = open_display();
   if (display == NULL)
     return 1;
-  const int status = send_close(display, (Window)id);
+  const int status = send_close(display, window);
   XCloseDisplay(display);
   return status;
+}
+
+static int print_hints(const char* id_text) {
+  const Window window = parse_window(id_text);
+  if (window == 0)
+    return 2;
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  XSizeHints size;
+  long supplied = 0;
+  memset(&size, 0, sizeof size);
+  if (!XGetWMNormalHints(display, window, &size, &supplied))
+    size.flags = 0;
+  if (size.flags & PMinSize)
+    printf("min_size=%dx%d\n", size.min_width, size.min_height);
+  else
+    printf("min_size=none\n");
+  if (size.flags & PMaxSize)
+    printf("max_size=%dx%d\n", size.max_width, size.max_height);
+  else
+    printf("max_size=none\n");
+
+  Atom type;
+  int format;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = NULL;
+  printf("icons=");
+  const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(display, window, icon, 0, 1L << 24, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      data != NULL && format == 32) {
+    const long* words = (const long*)data; /* Xlib hands 32-bit items over as longs */
+    const char* separator = "";
+    for (unsigned long i = 0; i + 2 <= count;) {
+      const unsigned long width = (unsigned long)words[i], height = (unsigned long)words[i + 1];
+      printf("%s%lux%lu", separator, width, height);
+      separator = ",";
+      i += 2 + width * height;
+    }
+    if (count < 2)
+      printf("none");
+  } else {
+    printf("none");
+  }
+  printf("\n");
+  if (data != NULL)
+    XFree(data);
+  XCloseDisplay(display);
+  return 0;
 }
 
 /* A viewable top-level window (or a child of a window manager's frame) named "veltoro". */
@@ -249,6 +312,8 @@ static int bare_window(void) {
 int main(int argc, char** argv) {
   if (argc == 3 && strcmp(argv[1], "close") == 0)
     return close_window(argv[2]);
+  if (argc == 3 && strcmp(argv[1], "hints") == 0)
+    return print_hints(argv[2]);
   if (argc >= 3 && strcmp(argv[1], "first-frame") == 0)
     return first_frame(argv + 2);
   if (argc == 2 && strcmp(argv[1], "bare-window") == 0)
