@@ -31,6 +31,8 @@ class SdlPlatform final : public Platform {
   // The top-level message loop: handles what is waiting, then sleeps until the next event or
   // timer tick. Only end_process leaves it.
   [[noreturn]] void run();
+  // The SDL window, for checks of the platform itself.
+  SDL_Window* window() const { return window_; }
 
   // ---- Platform ----
   void set_event_handler(WindowEvents* handler) override { handler_ = handler; }

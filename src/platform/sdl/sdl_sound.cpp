@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace veltoro {
 
@@ -11,7 +13,7 @@ namespace {
 constexpr int sample_rate = 44100;
 constexpr int channels = 2;
 // How long a waiting cue may outlast its own length while the device lags behind.
-constexpr uint64_t drain_grace_ms = 500;
+constexpr std::chrono::milliseconds drain_grace{500};
 
 }  // namespace
 
@@ -49,7 +51,7 @@ bool SdlSound::open_device() {
 }
 
 void SdlSound::play(std::span<const int16_t> samples, bool wait) {
-  const uint64_t start = SDL_GetTicks64();
+  const auto start = std::chrono::steady_clock::now();
   if (device_ != 0) {
     SDL_ClearQueuedAudio(device_);
     if (!samples.empty())
@@ -57,15 +59,17 @@ void SdlSound::play(std::span<const int16_t> samples, bool wait) {
   }
   if (!wait)
     return;
-  const uint64_t length_ms = samples.size() / channels * 1000 / sample_rate;
-  const uint64_t give_up = start + length_ms + drain_grace_ms;
+  const auto frames = static_cast<int64_t>(samples.size() / channels);
+  const auto played_at = start + std::chrono::nanoseconds(frames * 1'000'000'000 / sample_rate);
+  const auto give_up = played_at + drain_grace;
   for (;;) {
-    const uint64_t now = SDL_GetTicks64();
+    const auto now = std::chrono::steady_clock::now();
     const bool drained = device_ == 0 || SDL_GetQueuedAudioSize(device_) == 0;
-    if ((drained && now >= start + length_ms) || now >= give_up)
+    if ((drained && now >= played_at) || now >= give_up)
       return;
-    const uint64_t left = now < start + length_ms ? start + length_ms - now : 1;
-    SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(left, 5)));
+    const auto left = now < played_at ? played_at - now : std::chrono::milliseconds(1);
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(5)));
   }
 }
 
