@@ -111,6 +111,8 @@ class XServer:
         """The environment of a client of this server."""
         env = dict(os.environ)
         env.pop("WAYLAND_DISPLAY", None)
+        if "LSAN_OPTIONS" in env:  # sanitizer builds: keep the game's stderr to its own lines
+            env["LSAN_OPTIONS"] += ":print_suppressions=0"
         env["DISPLAY"] = self.display
         env.update(extra or {})
         return env

@@ -78,6 +78,8 @@ class NoDisplay(harness.GameTest):
 
     def test_without_a_display_one_line_on_stderr_and_status_1(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        if "LSAN_OPTIONS" in env:  # sanitizer builds
+            env["LSAN_OPTIONS"] += ":print_suppressions=0"
         for case, environment in [("no DISPLAY", env), ("unreachable DISPLAY",
                                                         {**env, "DISPLAY": ":1999"})]:
             with self.subTest(case):

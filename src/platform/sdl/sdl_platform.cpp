@@ -34,8 +34,10 @@ MouseButton mouse_button(uint8_t sdl_button) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
-  if (!start_video(error))
+  if (!start_video(error)) {
+    SDL_Quit();
     return nullptr;
+  }
   SDL_Window* window = create_game_window(error);
   if (window == nullptr) {
     SDL_Quit();
