@@ -25,8 +25,9 @@ void Tvel::pobez() {
     return;  // a transition inside a running glide only retargets; that loop carries it on
   gliding = true;
 
-  // The loop waits for these five; the logo, title, emblem and high-score window always end
-  // their glides no later than one of them.
+  // The loop waits for these five. The logo, title, emblem and high-score window are advanced
+  // too; every transition gives one of the five the longest glide, so none of them is left
+  // moving (one that were would stand still until the next glide).
   const std::array<const tpolozka*, 5> waited_for = {&board, &main_menu, &options_menu,
                                                      &scores_menu, &match_panel};
   const std::array<tpolozka*, 9> advanced = {&logo_item,   &title_item,  &mark_item,

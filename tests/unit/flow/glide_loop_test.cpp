@@ -61,10 +61,10 @@ TEST(FirstTick, GlidesTheMainMenuInWhileTheBoardGoesToTheLowerLeft) {
   EXPECT_FALSE(g.platform.timer_enabled(TimerId::uvodhry));
   EXPECT_TRUE(g.platform.timer_enabled(TimerId::polozka));
 
-  // The start happens once.
+  // The start happens once (the demonstration match goes on redrawing the board meanwhile).
   ASSERT_TRUE(g.run_for(1000));
   EXPECT_EQ(cue_count(g.platform, 4), 1);
-  EXPECT_EQ(g.platform.presents, 201);
+  EXPECT_EQ(g.game.screen_state, screen::main_menu);
 }
 
 TEST(GlideLoop, ItemsThatAllRestGetOneFinalFrame) {
