@@ -17,8 +17,8 @@
  *       ends on WM_DELETE_WINDOW. The start-up benchmark's baseline.
  */
 #define _GNU_SOURCE
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <errno.h>
 #include <signal.h>
@@ -159,7 +159,8 @@ static Window find_window(Display* display, Window parent, int depth) {
     char* name = NULL;
     XWindowAttributes attributes;
     if (XFetchName(display, children[i], &name) && name != NULL) {
-      if (strcmp(name, window_name) == 0 && XGetWindowAttributes(display, children[i], &attributes) &&
+      if (strcmp(name, window_name) == 0 &&
+          XGetWindowAttributes(display, children[i], &attributes) &&
           attributes.map_state == IsViewable)
         found = children[i];
       XFree(name);
@@ -279,8 +280,8 @@ static int bare_window(void) {
   if (display == NULL)
     return 1;
   const int screen = DefaultScreen(display);
-  const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 640, 480,
-                                            0, 0, empty_background);
+  const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 640, 480, 0,
+                                            0, empty_background);
   XStoreName(display, window, window_name);
   Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display, window, &delete_window, 1);
