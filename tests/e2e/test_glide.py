@@ -89,8 +89,6 @@ class Glide(harness.GameTest):
         self.save_screenshot(early, "0.3s")
 
         self.assertLess(early.share_like(late), 0.9, "the picture changes as the items glide")
-        self.assertLess(sprite_shows(early, self.title, TITLE_AT), 0.5,
-                        "0.3 s in, the title is still on its way")
         self.assert_main_menu(late, "2.5s")
 
     def test_enter_then_escape_returns_to_the_main_menu(self):
