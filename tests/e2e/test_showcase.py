@@ -36,7 +36,8 @@ class Showcase(harness.GameTest):
         menu = harness.data_picture("MENU")
         frame_corner = menu.pixel(5, 5)
         menu_in = lambda im: im.pixel(MENU_AT[0] + 5, MENU_AT[1] + 5) == frame_corner
-        shot = game.wait_for_frame(menu_in, what="the main menu at rest")
+        game.wait_for_frame(menu_in, what="the main menu")
+        shot = wait_still(game, "the main menu at rest")
         self.save_screenshot(shot, "main-menu")
         self.assertGreater(shot.crop((MENU_AT[0], MENU_AT[1], 635, 441)).share_like(menu), 0.6)
 
@@ -70,6 +71,7 @@ class Showcase(harness.GameTest):
         # Back to the main menu, then the high-score view (its third line).
         game.key("Escape")
         game.wait_for_frame(menu_in, what="the main menu again")
+        wait_still(game, "the main menu at rest again")
         game.key("Down")
         game.key("Down")
         game.key("Return")

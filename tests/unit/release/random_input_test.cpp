@@ -14,7 +14,7 @@
 namespace veltoro {
 namespace {
 
-constexpr int events_per_seed = 2500;
+constexpr int events_per_seed = 5000;
 
 // What a move in a match must do to the scores: the mover gains n^2 - 1, the other side loses
 // n^2, both kept within 0..65535.
@@ -78,6 +78,7 @@ class RandomSession {
     const Snapshot before = snapshot();
     queue_random_event();
     HeadlessPlatform& p = game_->platform;
+    const size_t cues_before = p.sounds.size();
     ended_ = chance(300) ? !p.run_for(pick(1, 400)) : !p.pump();
     if (ended_)
       return;
@@ -87,7 +88,11 @@ class RandomSession {
     EXPECT_EQ(game().move_lock, 4) << "the lock is free between handlers";
     EXPECT_LE(game().screen_state, 5) << "a transition never stays half set up";
     EXPECT_FALSE(game().gliding);
-    check_score_rule(before);
+    // A transition during the event (its glide cue 4) may have started a new match.
+    const bool transition = std::any_of(p.sounds.begin() + static_cast<std::ptrdiff_t>(cues_before),
+                                        p.sounds.end(), [](const auto& s) { return s.cue == 4; });
+    if (!transition)
+      check_score_rule(before);
   }
 
   // Called at every presented frame: those of the glide loop and the redraws of handlers.
@@ -229,7 +234,7 @@ TEST_P(RandomInput, KeepsEveryInvariant) {
   session.run(events_per_seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233));
 
 }  // namespace
 }  // namespace veltoro
