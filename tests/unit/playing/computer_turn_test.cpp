@@ -277,5 +277,36 @@ TEST_F(ComputerTurnTest, LeavingDuringTheComputersGhostKeepsThePositionForTheDem
   EXPECT_EQ(cues, std::vector<uint8_t>{4}) << "only the glide; the demonstration is silent";
 }
 
+// Behind name entry the demonstration takes over the finished match's board: nobody can move
+// there, so its first tick starts a new game (during the glide in), which then plays on silently.
+TEST_F(ComputerTurnTest, TheDemonstrationBehindNameEntryStartsAfreshFromTheFinishedBoard) {
+  constexpr std::array<std::string_view, 8> last_stone = {"........", "........", "........",
+                                                          "........", "........", "........",
+                                                          "........", "xo......"};
+  start_match(0, 0);
+  set_position(last_stone, +1);
+  game().side_score[+1] = 60000;
+  player.click_cell({3, 1});
+  ASSERT_EQ(game().screen_state, screen::match_over);
+
+  const std::size_t mark = player.cue_mark();
+  const int first_tick = player.log.ticks + 1;
+  int new_game_at = -1;
+  g.platform.on_present = [&] {
+    if (new_game_at < 0 && game().board.stones == position(starting_rows))
+      new_game_at = player.log.ticks;
+  };
+  player.key(vk::enter);
+  ASSERT_EQ(game().screen_state, screen::name_entry);
+  EXPECT_EQ(game().side_kind[+1], 1);
+  EXPECT_EQ(game().side_kind[-1], 1);
+  ASSERT_TRUE(player.ticks(40));
+  g.platform.on_present = nullptr;
+  EXPECT_EQ(new_game_at, first_tick);
+  EXPECT_GT(stone_count(game().board.stones), 4) << "the new game goes on";
+  EXPECT_EQ(game().screen_state, screen::name_entry);
+  EXPECT_EQ(player.cues_since(mark), std::vector<uint8_t>{4}) << "only the glide";
+}
+
 }  // namespace
 }  // namespace veltoro::playing_test

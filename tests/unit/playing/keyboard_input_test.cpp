@@ -308,6 +308,7 @@ TEST(KeyboardGuardTest, KeysBeforeTheFirstTickDoNothing) {
   EXPECT_TRUE(g.platform.sounds.empty());
   EXPECT_EQ(g.platform.presents, 0);
   EXPECT_EQ(g.game.screen_state, screen::main_menu);
+  EXPECT_EQ(g.game.move_lock, lock_free);
 }
 
 }  // namespace

@@ -215,5 +215,26 @@ TEST_F(DemonstrationMovesTest, TheEndOfAGameSetsUpTheNextOne) {
   EXPECT_NE(game().board.colour[+1], game().board.colour[-1]);
 }
 
+// A long one-sided match: the loser stops at 0 instead of wrapping to a score near 65535 that
+// would win the match and the high-score row.
+TEST_F(MovesTest, ALoserHeldAtZeroStaysTheLoserWhenTheResultIsRecorded) {
+  constexpr std::array<std::string_view, 8> last_three = {"........", "........", "........",
+                                                          "........", "........", "........",
+                                                          "........", "xooo...."};
+  set_position(last_three, +1);
+  game().side_score[-1] = 5;
+  player.walk_cursor_to({5, 1});
+  player.key(vk::enter);
+  ASSERT_EQ(game().screen_state, screen::match_over);
+  EXPECT_EQ(game().side_score[+1], 1008);
+  EXPECT_EQ(game().side_score[-1], 0);
+  EXPECT_EQ(score_line(game(), -1), "       2: 0");
+
+  player.key(vk::enter);
+  ASSERT_EQ(game().screen_state, screen::name_entry);
+  EXPECT_EQ(game().edit_entry.score, 1008) << "the winner's score goes into the table";
+  EXPECT_EQ(game().edit_entry.styles[+1], game().player1_colour) << "in player 1's colour";
+}
+
 }  // namespace
 }  // namespace veltoro::playing_test
