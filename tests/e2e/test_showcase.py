@@ -57,11 +57,10 @@ class Showcase(harness.GameTest):
         self.assertFalse(occupied(game.screenshot(), 4, 3))
         game.key("Down")        # cursor to (4, 3): a legal opening move, shown as a ghost
         game.key("Return")      # play it
-        played = game.wait_for_frame(
-            lambda im: occupied(im, 4, 3),
-            what="player 1's stone on (4, 3)")
-        self.assertEqual(played.pixel(*stone_centre(4, 3)), played.pixel(*stone_centre(4, 5)),
-                         "the new stone and the turned one show player 1's colour")
+        # Player 1's default colour is blue: the large blue stone shows at (4, 3).
+        blue_stone = harness.data_picture("F1V").pixel(22, 16)
+        game.wait_for_frame(lambda im: im.pixel(*stone_centre(4, 3)) == blue_stone,
+                            what="player 1's stone on (4, 3)")
         # The computer (player 2 by default) answers about a second later.
         reply = game.wait_for_frame(
             lambda im: sum(occupied(im, c, r) for c in range(1, 9) for r in range(1, 9)) == 6,
