@@ -13,7 +13,9 @@ namespace {
 
 constexpr int menu_width = 315;
 constexpr int menu_height = 286;
-constexpr double frame_width = 17.0;
+// The moulding's width on every side: the menus' texts start 75 pixels in and the longest one
+// ends 303 pixels in, so the panel between the mouldings must reach at least that far.
+constexpr double frame_width = 10.0;
 
 // Dark walnut for the moulding, along the grain (u) and across it (v).
 art::Rgba walnut(double u, double v) {
@@ -38,16 +40,21 @@ art::Rgba maple(double u, double v) {
 }
 
 // Height of the moulding across its width (t = 0 at the outer edge): a rounded outer bead, a
-// flat, and a bevel falling toward the panel.
+// flat, and a bevel falling toward the panel. The profile is drawn for a 17-pixel moulding and
+// scaled to the frame's width, heights with it, so the slopes and their light stay the same.
 double moulding_height(double t) {
-  if (t < 4.0) {
-    const double q = (t - 4.0) / 4.0;
-    return 3.0 * std::sqrt(std::max(0.0, 1.0 - q * q));
+  constexpr double scale = frame_width / 17.0;
+  const double u = t / scale;
+  double h = 0;
+  if (u < 4.0) {
+    const double q = (u - 4.0) / 4.0;
+    h = 3.0 * std::sqrt(std::max(0.0, 1.0 - q * q));
+  } else if (u < 10.0) {
+    h = 3.0 - 0.1 * (u - 4.0);
+  } else {
+    h = 2.4 - 2.4 * art::smoothstep(10.0, 17.0, u);
   }
-  if (t < 10.0) {
-    return 3.0 - 0.1 * (t - 4.0);
-  }
-  return 2.4 - 2.4 * art::smoothstep(10.0, frame_width, t);
+  return scale * h;
 }
 
 }  // namespace
@@ -110,8 +117,8 @@ bool make_menu(const std::string& dir) {
         }
         // The recessed panel: shadow cast by the moulding along its upper and left sides, a little
         // reflected light along the lower and right sides.
-        const double shadow = std::max(1.0 - art::smoothstep(0.0, 7.0, top - frame_width),
-                                       1.0 - art::smoothstep(0.0, 6.0, left - frame_width));
+        const double shadow = std::max(1.0 - art::smoothstep(0.0, 5.0, top - frame_width),
+                                       1.0 - art::smoothstep(0.0, 4.5, left - frame_width));
         const double glow = std::max(1.0 - art::smoothstep(0.0, 3.0, bottom - frame_width),
                                      1.0 - art::smoothstep(0.0, 3.0, right - frame_width));
         const double light = 1.02 - 0.05 * (y / menu_height) - 0.03 * (x / menu_width);
