@@ -92,7 +92,7 @@ struct MenuText {
 std::vector<MenuText> menu_texts() {
   // Score lines: four-digit scores with a two-digit count, and a score that has run past the
   // bottom of its field (five digits) with a one-digit count. Five digits with a two-digit count
-  // end 310 pixels in, further than any moulding could leave free.
+  // reach up to 311 pixels in, further than any moulding could leave free.
   std::vector<MenuText> texts = {
       {"Wanna plaY", 0, 4, false},       {"    OptionS", 1, 4, false},
       {"High scoreS", 2, 4, false},      {"  Quit to OS", 3, 4, false},
