@@ -48,17 +48,21 @@ inline constexpr auto rays = [] {
 
 // The stones a move of the side owning own on sq turns, with opp the other side's stones.
 // sq must be empty; the result is empty when sq is not a move.
-inline bitboard flips(int sq, bitboard own, bitboard opp) {
+[[gnu::always_inline]] inline bitboard flips(int sq, bitboard own, bitboard opp) {
   bitboard turned = 0;
+#pragma GCC unroll 4
   for (int d = 0; d < 4; ++d) {  // towards higher bits: the nearest cell is the lowest bit
     const bitboard ray = rays[d][sq];
     const bitboard stop = ray & ~opp;
     const bitboard first = stop & (0 - stop);
     turned |= (ray & (first - 1)) & (0 - static_cast<bitboard>((first & own) != 0));
   }
+#pragma GCC unroll 4
   for (int d = 4; d < 8; ++d) {  // towards lower bits: the nearest cell is the highest bit
     const bitboard ray = rays[d][sq];
-    const bitboard first = std::bit_floor(ray & ~opp);
+    const bitboard stop = ray & ~opp;
+    // The highest bit of stop, or nothing when stop is empty (stop | 1 is never 0).
+    const bitboard first = (bitboard{1} << (63 - __builtin_clzll(stop | 1))) & stop;
     turned |= (ray & (0 - (first << 1))) & (0 - static_cast<bitboard>((first & own) != 0));
   }
   return turned;
@@ -76,7 +80,7 @@ constexpr bitboard step(bitboard b) {
 
 // Empty cells reached by a run of opp stones from an own stone in the direction of Delta.
 template <int Delta>
-inline bitboard moves_along(bitboard own, bitboard opp, bitboard empty) {
+[[gnu::always_inline]] inline bitboard moves_along(bitboard own, bitboard opp, bitboard empty) {
   bitboard run = opp & step<Delta>(own);
   for (int i = 0; i < 5; ++i)
     run |= opp & step<Delta>(run);
@@ -84,7 +88,7 @@ inline bitboard moves_along(bitboard own, bitboard opp, bitboard empty) {
 }
 
 // The legal moves of the side owning own: empty cells where a stone would turn something.
-inline bitboard legal_moves(bitboard own, bitboard opp) {
+[[gnu::always_inline]] inline bitboard legal_moves(bitboard own, bitboard opp) {
   const bitboard empty = ~(own | opp);
   const bitboard inner = opp & inner_rows;
   return moves_along<1>(own, inner, empty) | moves_along<-1>(own, inner, empty) |

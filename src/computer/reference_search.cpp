@@ -27,6 +27,14 @@ int32_t search_node(Tvel& game, uint8_t level, uint8_t depth, side_t side, uint6
   const int empty = 64 - own - opp;
   capture_map map;
   game.zhodnot(side, map);
+  // The edge bonus, the second-ring penalty and the corner parity count of this node's board.
+  const int bonus = round_even(std::sqrt(static_cast<double>(empty)));
+  const int penalty = round_even(std::sqrt(static_cast<double>(empty)) / 2);
+  int corner_count = (own + opp) % 2;
+  for (int kc = 1; kc <= 8; ++kc)
+    for (int kr = 1; kr <= 8; ++kr)
+      if (in_corner_block(kc, kr) && board.stones[kc][kr] != 0)
+        ++corner_count;
 
   // Legality is kept apart from the value: a move may be worth no_move_value or less and still
   // be a move.
@@ -64,24 +72,15 @@ int32_t search_node(Tvel& game, uint8_t level, uint8_t depth, side_t side, uint6
         value = wipe_out_value;
       } else {
         if (level >= 20) {
-          const int bonus = round_even(std::sqrt(static_cast<double>(empty)));
           if (col == 1 || col == 8)
             c += bonus;
           if (row == 1 || row == 8)
             c += bonus;
         }
         if (level >= 30) {
-          int k = 0;
-          for (int kc = 1; kc <= 8; ++kc)
-            for (int kr = 1; kr <= 8; ++kr)
-              if (in_corner_block(kc, kr) && board.stones[kc][kr] != 0)
-                ++k;
-          if ((own + opp) % 2 == 1)
-            ++k;
           const bool corner = (col == 1 || col == 8) && (row == 1 || row == 8);
-          if (corner && k % 2 == 1)
+          if (corner && corner_count % 2 == 1)
             c += 1;
-          const int penalty = round_even(std::sqrt(static_cast<double>(empty)) / 2);
           if (col == 2 || col == 7)
             c -= penalty;
           if (row == 2 || row == 7)

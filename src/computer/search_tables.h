@@ -54,6 +54,23 @@ inline constexpr auto ring_lines = [] {
   return t;
 }();
 
+// The positional part of a move's capture count, by strength tier (2: edge bonus; 3: edge bonus,
+// corner parity and second ring), count of empty cells, corner parity odd, and cell.
+inline constexpr auto position_terms = [] {
+  std::array<std::array<std::array<std::array<int8_t, 64>, 2>, 65>, 2> t{};
+  for (int e = 0; e <= 64; ++e)
+    for (int odd = 0; odd < 2; ++odd)
+      for (int sq = 0; sq < 64; ++sq) {
+        const int c = column_of(sq), r = row_of(sq);
+        const int edge = rounded_root(e) * ((c == 1 || c == 8) + (r == 1 || r == 8));
+        const bool corner = (c == 1 || c == 8) && (r == 1 || r == 8);
+        const int ring = rounded_half_root(e) * ((c == 2 || c == 7) + (r == 2 || r == 7));
+        t[0][e][odd][sq] = static_cast<int8_t>(edge);
+        t[1][e][odd][sq] = static_cast<int8_t>(edge + (corner && odd) - ring);
+      }
+  return t;
+}();
+
 // The four corners, the 16 cells of the corner blocks and the four cells of the opening rule.
 inline constexpr bitboard corners = bit(1, 1) | bit(1, 8) | bit(8, 1) | bit(8, 8);
 inline constexpr bitboard corner_blocks = 0xC3C300000000C3C3ull;
