@@ -15,10 +15,11 @@ using bitboard = uint64_t;
 constexpr int square(int col, int row) {
   return (col - 1) * 8 + (row - 1);
 }
-// The column and row 1..8 of a bit index.
+// The column 1..8 of a bit index.
 constexpr int column_of(int sq) {
   return sq / 8 + 1;
 }
+// The row 1..8 of a bit index.
 constexpr int row_of(int sq) {
   return sq % 8 + 1;
 }

@@ -1,7 +1,7 @@
 #include "computer/fast_search.h"
 
 #include <bit>
-#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/tvel.h"
@@ -18,14 +18,9 @@ namespace {
 using bits::bitboard;
 
 // Bit counting: the processor's popcnt instruction where it has one (chosen at run time, since
-// the build targets every x86-64), otherwise a branch-free sum of bits.
+// the build targets every x86-64, whose first processors lack it), otherwise the library's.
 struct portable_count {
-  static int count(bitboard b) {
-    b = b - ((b >> 1) & 0x5555555555555555ull);
-    b = (b & 0x3333333333333333ull) + ((b >> 2) & 0x3333333333333333ull);
-    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((b * 0x0101010101010101ull) >> 56);
-  }
+  static int count(bitboard b) { return std::popcount(b); }
 };
 #if defined(__x86_64__)
 struct popcnt_count {

@@ -10,8 +10,9 @@ namespace veltoro {
 // ends its sequence early, counting once.
 uint64_t perft(bits::bitboard own, bits::bitboard opp, int depth);
 
-// The starting position's stones of side +1 and of side -1.
+// The starting position's stones of side +1.
 inline constexpr bits::bitboard start_plus = bits::bit(4, 5) | bits::bit(5, 4);
+// The starting position's stones of side -1.
 inline constexpr bits::bitboard start_minus = bits::bit(4, 4) | bits::bit(5, 5);
 
 }  // namespace veltoro

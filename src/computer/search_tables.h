@@ -22,35 +22,18 @@ constexpr int rounded_half_root(int e) {
   return (e == (2 * n + 1) * (2 * n + 1) && n % 2 == 1) ? n + 1 : n;
 }
 
-// The edge bonus and second-ring penalty for each count of empty cells.
+// The edge bonus for each count of empty cells: round(sqrt(e)).
 inline constexpr auto edge_bonus = [] {
   std::array<int8_t, 65> t{};
   for (int e = 0; e <= 64; ++e)
     t[e] = static_cast<int8_t>(rounded_root(e));
   return t;
 }();
+// The second-ring penalty for each count of empty cells: round(sqrt(e) / 2), halves to even.
 inline constexpr auto ring_penalty = [] {
   std::array<int8_t, 65> t{};
   for (int e = 0; e <= 64; ++e)
     t[e] = static_cast<int8_t>(rounded_half_root(e));
-  return t;
-}();
-
-// How many of a cell's column and row lie on the edge (1 or 8), and on the second ring (2 or 7).
-inline constexpr auto edge_lines = [] {
-  std::array<int8_t, 64> t{};
-  for (int sq = 0; sq < 64; ++sq) {
-    const int c = column_of(sq), r = row_of(sq);
-    t[sq] = static_cast<int8_t>((c == 1 || c == 8) + (r == 1 || r == 8));
-  }
-  return t;
-}();
-inline constexpr auto ring_lines = [] {
-  std::array<int8_t, 64> t{};
-  for (int sq = 0; sq < 64; ++sq) {
-    const int c = column_of(sq), r = row_of(sq);
-    t[sq] = static_cast<int8_t>((c == 2 || c == 7) + (r == 2 || r == 7));
-  }
   return t;
 }();
 
@@ -71,9 +54,9 @@ inline constexpr auto position_terms = [] {
   return t;
 }();
 
-// The four corners, the 16 cells of the corner blocks and the four cells of the opening rule.
-inline constexpr bitboard corners = bit(1, 1) | bit(1, 8) | bit(8, 1) | bit(8, 8);
+// The 16 cells of the four 2x2 corner blocks.
 inline constexpr bitboard corner_blocks = 0xC3C300000000C3C3ull;
+// The four cells the opening rule keeps the first reply off.
 inline constexpr bitboard opening_cells = bit(3, 3) | bit(3, 6) | bit(6, 3) | bit(6, 6);
 
 }  // namespace veltoro::bits

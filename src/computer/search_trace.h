@@ -5,7 +5,7 @@
 
 namespace veltoro {
 
-// The value of a cell that is not a move, and the floor of a search node's best value.
+// The value recorded for a cell that is not a move.
 inline constexpr int32_t no_move_value = -10000;
 // The value of a move that turns every opposing stone.
 inline constexpr int32_t wipe_out_value = 10000;

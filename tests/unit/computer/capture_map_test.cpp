@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvel.h"
+#include "computer/capture_planes.h"
 #include "computer/fast_capture_map.h"
 #include "support/headless_platform.h"
 #include "support/position.h"
@@ -134,6 +135,63 @@ TEST_F(CaptureMapTest, EqualsTurnAllAndTheBitboardMapOnRandomGames) {
           ASSERT_EQ(map[col][row], expected) << drawing_of(p.stones) << "side " << int(side)
                                              << " cell " << int(col) << "," << int(row);
         }
+    }
+  }
+}
+
+// Boards no game reaches, dense and sparse, where a shift that wraps round a column edge or a
+// run that leaves the board would show first.
+std::vector<grid8<int8_t>> random_boards(int n, uint64_t seed) {
+  GameRandom pick(seed);
+  std::vector<grid8<int8_t>> boards;
+  for (int i = 0; i < n; ++i) {
+    grid8<int8_t> stones{};
+    const uint32_t density = 10 + pick.below(91);
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row)
+        if (pick.below(100) < density)
+          stones[col][row] = pick.below(2) ? +1 : -1;
+    boards.push_back(stones);
+  }
+  return boards;
+}
+
+// The counts of every cell at once, one board at a time and several in vector lanes, equal the
+// line-scan map.
+TEST_F(CaptureMapTest, CapturePlanesEqualTheMapOnRandomBoards) {
+  const std::vector<grid8<int8_t>> boards = random_boards(3000, 7);
+  std::vector<bits::bitboard> own, opp;
+  std::vector<capture_map> maps;
+  for (const auto& stones : boards)
+    for (side_t side : {+1, -1}) {
+      game.board.stones = stones;
+      capture_map map, fast;
+      game.zhodnot(side, map);
+      fast_capture_map(stones, side, fast);
+      ASSERT_EQ(map, fast) << drawing_of(stones) << "side " << int(side);
+      own.push_back(bits::stones_of(stones, side));
+      opp.push_back(bits::stones_of(stones, static_cast<side_t>(-side)));
+      maps.push_back(map);
+    }
+  for (size_t i = 0; i < maps.size(); ++i) {
+    const bits::capture_planes planes = bits::planes_of(own[i], opp[i]);
+    for (int col = 1; col <= 8; ++col)
+      for (int row = 1; row <= 8; ++row) {
+        const int sq = bits::square(col, row);
+        ASSERT_EQ(planes.count(sq), maps[i][col][row])
+            << "board " << i << " cell " << col << "," << row;
+        ASSERT_EQ((planes.legal >> sq) & 1, maps[i][col][row] > 0 ? 1u : 0u);
+      }
+  }
+  // Batches of every length, so each lane width and the single board at the end all run.
+  for (int n = 0; n <= 9; ++n) {
+    bits::capture_planes batch[9];
+    bits::planes_of_boards(own.data() + 100 * n, opp.data() + 100 * n, n, batch);
+    for (int i = 0; i < n; ++i) {
+      const bits::capture_planes one = bits::planes_of(own[100 * n + i], opp[100 * n + i]);
+      for (int j = 0; j < 5; ++j)
+        ASSERT_EQ(batch[i].planes[j], one.planes[j]) << "batch of " << n << ", board " << i;
+      ASSERT_EQ(batch[i].legal, one.legal) << "batch of " << n << ", board " << i;
     }
   }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/tvel.h"
 #include "computer/fast_search.h"
 #include "computer/reference_search.h"
+#include "computer/search_tables.h"
 #include "support/alloc_counter.h"
 #include "support/headless_platform.h"
 #include "support/position.h"
@@ -318,6 +321,19 @@ INSTANTIATE_TEST_SUITE_P(Both, SearchTest, ::testing::Values(&fast_komp, &refere
                          [](const auto& info) {
                            return std::string(info.index == 0 ? "Fast" : "Reference");
                          });
+
+// The bitboard search reads its roundings from tables; they must be the floating-point ones,
+// halves going to the even integer.
+TEST(SearchTables, RoundedRootsOfEveryCountOfEmptyCells) {
+  for (int e = 0; e <= 64; ++e) {
+    EXPECT_EQ(bits::edge_bonus[e], std::nearbyint(std::sqrt(e))) << "E " << e;
+    EXPECT_EQ(bits::ring_penalty[e], std::nearbyint(std::sqrt(e) / 2)) << "E " << e;
+  }
+  EXPECT_EQ(bits::ring_penalty[1], 0);
+  EXPECT_EQ(bits::ring_penalty[9], 2);
+  EXPECT_EQ(bits::ring_penalty[25], 2);
+  EXPECT_EQ(bits::ring_penalty[49], 4);
+}
 
 TEST(GameSearch, KompIsTheFastSearch) {
   HeadlessPlatform platform;
