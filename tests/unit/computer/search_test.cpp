@@ -309,6 +309,18 @@ TEST_P(SearchTest, LeavesStonesAndTurnAsTheyWereAndEmptiesTheGhostOnlyAfterTrial
     EXPECT_EQ(game.move_lock, 4);
     EXPECT_EQ(game.board.ghost, t.ghost_kept ? ghost : grid8<int8_t>{});
   }
+  // Work taken on the match screen after the screen has changed: trial moves turn nothing,
+  // but the search still ends with the board and the lock as they were.
+  place(after_opening);
+  game.move_lock = 3;
+  game.screen_state = 6;
+  search(30, 2, -1);
+  EXPECT_EQ(game.board.stones, stones_from(after_opening));
+  EXPECT_EQ(game.move_lock, 3);
+  EXPECT_EQ(game.side_to_move, -1);
+  game.move_lock = 4;
+  game.screen_state = 3;
+
   // Only wiping-out moves: nothing is tried on the board.
   place({"........", "........", "........", "........", "........", "........", "........",
          "xo......"});
