@@ -75,8 +75,11 @@ class Showcase(harness.GameTest):
         game.key("Down")
         game.key("Return")
         background = harness.data_picture("POZ_ROZM")
+        # The high-score window darkens its band. Row 217 lies in the gap between the texts of
+        # ranks 7 and 8, so every pixel of it is darker than the background there.
         darkened = lambda im: all(
-            (im.pixel(x, 200) & 0xFF) < (background.pixel(x, 200) & 0xFF) for x in (10, 320, 630))
+            (im.pixel(x, 217) & 0xFF) < (background.pixel(x, 217) & 0xFF)
+            for x in range(8, 632, 8))
         game.wait_for_frame(darkened, what="the high-score window")
         table = wait_still(game, "the high-score view at rest")
         self.save_screenshot(table, "high-scores")
