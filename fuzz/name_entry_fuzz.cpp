@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint16_t key = data[i];
     const uint8_t modifiers = data[i + 1] & 7;
     game.FormFormKeyUp(key, modifiers);
-    if (game.screen_state != veltoro::screen::name_entry) break;
+    if (game.screen_state != veltoro::screen::name_entry)
+      break;
     const std::string_view name = game.edit_entry.names[game.edit_field].view();
     check(name.size() <= 31, "name under edit fits 30 characters and the caret");
     check(std::count(name.begin(), name.end(), '|') == 1, "exactly one caret");
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Whatever happened, leave the table view for the next input.
   if (game.screen_state == veltoro::screen::name_entry) {
     game.FormFormKeyUp(13, 0);
-    if (game.screen_state == veltoro::screen::name_entry) game.FormFormKeyUp(13, 0);
+    if (game.screen_state == veltoro::screen::name_entry)
+      game.FormFormKeyUp(13, 0);
   }
   game.screen_state = veltoro::screen::high_scores;
   return 0;

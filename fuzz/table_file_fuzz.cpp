@@ -25,7 +25,8 @@ void check(bool ok, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   veltoro::TestGame& g = game();
   if (FILE* f = std::fopen(g.table_file.c_str(), "wb")) {
-    if (size > 0) std::fwrite(data, 1, size, f);
+    if (size > 0)
+      std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
   g.game.load_tables();

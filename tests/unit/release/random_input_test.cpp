@@ -234,7 +234,8 @@ TEST_P(RandomInput, KeepsEveryInvariant) {
   session.run(events_per_seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput,
+                         ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233));
 
 }  // namespace
 }  // namespace veltoro
