@@ -18,6 +18,7 @@ bool in_corner_block(int col, int row) {
   return (col <= 2 || col >= 7) && (row <= 2 || row >= 7);
 }
 
+// One node: values every move of side on the board, choosing among the best.
 int32_t search_node(Tvel& game, uint8_t level, uint8_t depth, side_t side, uint64_t& nodes,
                     search_trace* root) {
   ++nodes;
