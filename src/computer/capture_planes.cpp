@@ -23,8 +23,10 @@ void two_boards(const bitboard* own, const bitboard* opp, capture_planes* out) {
   }
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
 // Four boards, one per lane of a 256-bit vector, on processors with AVX2 (checked at run time).
+// clang rejects 256-bit vectors in inlined helpers without the target attribute of their own,
+// so its builds (the fuzzers) take the two-board path.
 using quad = bitboard __attribute__((vector_size(32)));
 
 __attribute__((target("avx2"))) void four_boards(const bitboard* own, const bitboard* opp,
@@ -45,7 +47,7 @@ __attribute__((target("avx2"))) void four_boards(const bitboard* own, const bitb
 
 void planes_of_boards(const bitboard* own, const bitboard* opp, int n, capture_planes* out) {
   int i = 0;
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
   if (n >= 4 && __builtin_cpu_supports("avx2"))
     for (; i + 4 <= n; i += 4)
       four_boards(own + i, opp + i, out + i);
