@@ -69,14 +69,9 @@ void choose_line(Tvel& g, uint8_t state, int32_t line) {
     case screen::options:
       if (line == 0)
         g.hra_zaciatok();
-      else if (line == 1)
-        g.player1_kind = step_up(g.player1_kind, last_kind);
-      else if (line == 2)
-        g.player1_colour = colour_up(g.player1_colour, g.player2_colour);
-      else if (line == 3)
-        g.player2_kind = step_up(g.player2_kind, last_kind);
-      else if (line == 4)
-        g.player2_colour = colour_up(g.player2_colour, g.player1_colour);
+      else
+        step_option_forward(line, g.player1_kind, g.player1_colour, g.player2_kind,
+                            g.player2_colour);
       break;
     default:
       break;

@@ -35,4 +35,19 @@ constexpr uint8_t colour_down(uint8_t colour, uint8_t other) {
   return colour;
 }
 
+// Steps the setting of options-menu line 1..4 forward: player 1's kind, player 1's colour,
+// player 2's kind, player 2's colour (a colour skips the other player's). Other lines change
+// nothing.
+inline void step_option_forward(int line, uint8_t& kind1, uint8_t& colour1, uint8_t& kind2,
+                                uint8_t& colour2) {
+  if (line == 1)
+    kind1 = step_up(kind1, last_kind);
+  else if (line == 2)
+    colour1 = colour_up(colour1, colour2);
+  else if (line == 3)
+    kind2 = step_up(kind2, last_kind);
+  else if (line == 4)
+    colour2 = colour_up(colour2, colour1);
+}
+
 }  // namespace veltoro
