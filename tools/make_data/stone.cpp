@@ -71,7 +71,7 @@ art::Raster stone_picture(int width, int height, StoneBox box, art::Rgba body) {
       const double fill_light = std::max(0.0, dot(n, fill));
       const Vec refl = {2 * n.z * n.x, 2 * n.z * n.y, 2 * n.z * n.z - 1};
       const double hot = std::max(0.0, dot(refl, light));
-      const double spec = std::pow(hot, 70.0) * 0.9 + std::pow(hot, 7.0) * 0.26;
+      const double specular = std::pow(hot, 70.0) * 0.9 + std::pow(hot, 7.0) * 0.26;
       // Reflected surroundings: a bright room above, the dark board below.
       const double sky = art::smoothstep(0.1, -0.9, refl.y);
       const double fresnel = 0.04 + 0.5 * std::pow(1.0 - std::max(0.0, n.z), 3.0);
@@ -82,9 +82,9 @@ art::Raster stone_picture(int width, int height, StoneBox box, art::Rgba body) {
       // The front lip of the face catches the light where it meets the side.
       const double lip = 0.16 * art::smoothstep(0.86, 0.98, r) * art::smoothstep(0.2, 0.9, v) *
                          (1.0 - 0.5 * brightness);
-      cr = body.r * shade * edge + spec + env + lip;
-      cg = body.g * shade * edge + spec + env + lip;
-      cb = body.b * shade * edge + spec + env * 1.05 + lip;
+      cr = body.r * shade * edge + specular + env + lip;
+      cg = body.g * shade * edge + specular + env + lip;
+      cb = body.b * shade * edge + specular + env * 1.05 + lip;
     } else {
       // Side: the top ellipse swept down by the thickness.
       const double s = y - cy - b * std::sqrt(std::max(0.0, 1.0 - u * u));
