@@ -49,6 +49,9 @@ class Tvel final : public WindowEvents {
   Platform& platform;
   RandomSource& random;
   std::string table_file_name = "veltoro.tab";  // the table file, relative to the current dir
+  // The table file exists but could not be read at start-up: the save leaves it as it is, so
+  // scores that could not be read are not replaced by the defaults.
+  bool table_file_unreadable = false;
   Bitmap32 back_buffer;
   Bitmap32 row_strip;
   std::unique_ptr<Canvas> canvas;

@@ -25,7 +25,8 @@ void Tvel::load_tables() {
   std::array<uint8_t, table_file_size> file{};
   const read_result read = read_exact_file(table_file_name, file);
   const ScreenSize screen = platform.screen_size();
-  if (read.outcome == read_outcome::failed) {
+  table_file_unreadable = read.outcome == read_outcome::failed;
+  if (table_file_unreadable) {
     std::fprintf(stderr,
                  "veltoro: cannot read the high scores from %s (%s); starting with the default "
                  "tables\n",
@@ -67,6 +68,13 @@ void Tvel::load_tables() {
 }
 
 void Tvel::save_tables() {
+  if (table_file_unreadable) {
+    std::fprintf(stderr,
+                 "veltoro: %s could not be read at start, so it is left as it was; the high "
+                 "scores of this run are not saved\n",
+                 table_file_name.c_str());
+    return;
+  }
   std::array<uint8_t, table_file_size> file{};
   const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
   pack_tables(tables, image);

@@ -269,6 +269,25 @@ TEST_F(TableFile, AnUnreadableFileGivesTheFallBackAndOneLineOnStderr) {
   EXPECT_EQ(read_bytes(file), valid);
 }
 
+TEST_F(TableFile, AFileThatCouldNotBeReadIsNotReplacedByTheDefaultsAtTheSave) {
+  // A write-only file: the start cannot read it, while a rename could still replace it.
+  const std::vector<uint8_t> valid = saved_known_file();
+  permissions_bind bound;
+  if (!unreadable_files_are_unreadable(dir))
+    GTEST_SKIP() << "this process can read files of mode 000";
+  ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+  testing::internal::CaptureStderr();
+  TestGame g(5, file);
+  expect_fallback(g);
+  g.game.tables.at(0, 1).score = 1;
+  g.game.save_tables();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(line_count(errors), 2) << errors;  // the failed read, then the skipped save
+  ::chmod(file.c_str(), 0644);
+  EXPECT_EQ(read_bytes(file), valid);
+  EXPECT_EQ(entries_of(dir), std::vector<std::string>{"veltoro.tab"});
+}
+
 TEST_F(TableFile, AReadOnlyFileLoadsAndIsNotReplacedAtTheSave) {
   const std::vector<uint8_t> valid = saved_known_file();
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
