@@ -9,16 +9,21 @@ namespace {
 
 constexpr std::string_view score_indent = "       ";
 
-// Formats the line into buffer and returns its length; every line fits in 32 characters.
+// Formats the line into buffer and returns its length; every line fits in 32 characters (the
+// bounds checks only keep a number that did not fit from writing past the buffer).
 std::size_t format_score_line(std::array<char, 32>& buffer, side_t s, uint16_t score, int count) {
   char* out = std::copy(score_indent.begin(), score_indent.end(), buffer.data());
   char* const end = buffer.data() + buffer.size();
+  const auto put = [&out, end](char c) {
+    if (out != end)
+      *out++ = c;
+  };
   out = std::to_chars(out, end, player_number(s)).ptr;
-  *out++ = ':';
-  *out++ = ' ';
+  put(':');
+  put(' ');
   out = std::to_chars(out, end, score).ptr;
   if (count > 0) {
-    *out++ = '+';
+    put('+');
     out = std::to_chars(out, end, count).ptr;
   }
   return static_cast<std::size_t>(out - buffer.data());

@@ -76,9 +76,16 @@ std::string directory_of(const std::string& path) {
 // Creates a new file next to path, exclusively and without following a link; -1 on failure.
 int create_temporary(const std::string& path, mode_t mode, std::string& name) {
   const std::filesystem::path target(path);
-  const std::string stem = (target.parent_path() / ("." + target.filename().string())).string();
+  std::string hidden = ".";
+  hidden += target.filename().string();
+  const std::string stem = (target.parent_path() / hidden).string();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    name = stem;
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(attempt);
+    name += ".tmp";
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST)
       return fd;
