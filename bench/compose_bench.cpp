@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/heavy_frames.h"
 #include "support/test_game.h"
-#include "unit/drawing/heavy_frames.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/canvas.h"
-#include "graphics/sprite_ids.h"
-#include "graphics/tbmp.h"
-#include "platform/bitmap32.h"
+#include "assets/sprite_ids.h"
+#include "assets/tbmp.h"
+#include "core/bitmap32.h"
+#include "view/canvas.h"
 
 namespace veltoro {
 namespace {

@@ -10,11 +10,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/tvel.h"
-#include "computer/fast_search.h"
-#include "computer/perft.h"
-#include "computer/reference_search.h"
-#include "support/headless_platform.h"
+#include "game/tvel.h"
+#include "oracles/perft.h"
+#include "platform/headless/headless_platform.h"
+#include "support/game_search.h"
 #include "support/position.h"
 
 namespace veltoro {

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/tvel.h"
-#include "platform/random.h"
+#include "core/random.h"
+#include "game/tvel.h"
 #include "platform/sdl/sdl_platform.h"
 
 int main() {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bitmap32.h"
+#include "core/bitmap32.h"
 
 namespace veltoro {
 

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/tvel.h"
-#include "computer/reference_search.h"
-#include "support/headless_platform.h"
+#include "core/board/capture_rules.h"
+#include "oracles/reference_search.h"
 
 namespace veltoro {
 
@@ -49,26 +48,22 @@ std::string drawing_of(const grid8<int8_t>& stones) {
 
 std::vector<game_position> rookie_game_positions(int games, uint64_t first_seed) {
   std::vector<game_position> positions;
-  HeadlessPlatform platform;
   for (int g = 0; g < games; ++g) {
     GameRandom random(first_seed + static_cast<uint64_t>(g));
-    Tvel game(platform, random);
-    game.move_lock = 4;
-    game.side_kind[+1] = game.side_kind[-1] = 1;
-    game.board.stones = stones_from({"........", "........", "........", "...xo...", "...ox...",
-                                     "........", "........", "........"});
+    search_request request;  // both seats rookies
+    request.stones = start_position();
+    request.random_term = true;
     side_t side = +1;
     for (;;) {
-      if (game.zakys(side)) {
+      if (!has_move(request.stones, side)) {
         side = static_cast<side_t>(-side);
-        if (game.zakys(side))
+        if (!has_move(request.stones, side))
           break;
       }
-      positions.push_back({game.board.stones, side});
-      game.side_to_move = side;
-      reference_komp(game, 0, 0, side);
-      game.board.turn_all(false, game.chosen_col, game.chosen_row, side);
-      game.board.stones[game.chosen_col][game.chosen_row] = side;
+      positions.push_back({request.stones, side});
+      request.side = side;
+      const cell chosen = reference_search(request, random).chosen_cell;
+      place_stone(request.stones, chosen.col, chosen.row, side);
       side = static_cast<side_t>(-side);
     }
   }
@@ -77,28 +72,27 @@ std::vector<game_position> rookie_game_positions(int games, uint64_t first_seed)
 
 std::vector<game_position> random_game_positions(int games, uint64_t seed) {
   std::vector<game_position> positions;
-  HeadlessPlatform platform;
   GameRandom random(seed);
-  Tvel game(platform, random);
-  game.move_lock = 4;
   for (int g = 0; g < games; ++g) {
-    game.hrapoz();
+    // The stone colours a new demonstration game draws, so the games stay those of that draw.
+    random.below(8);
+    random.below(7);
+    stone_grid stones = start_position();
     side_t side = +1;
     int passes = 0;
     while (passes < 2) {
-      positions.push_back({game.board.stones, side});
+      positions.push_back({stones, side});
       std::vector<cell> moves;
       for (uint8_t col = 1; col <= 8; ++col)
         for (uint8_t row = 1; row <= 8; ++row)
-          if (game.board.turn_all(true, col, row, side) > 0)
+          if (capture_count(stones, col, row, side) > 0)
             moves.push_back({col, row});
       if (moves.empty()) {
         ++passes;
       } else {
         passes = 0;
         const cell m = moves[random.below(static_cast<uint32_t>(moves.size()))];
-        game.board.turn_all(false, m.col, m.row, side);
-        game.board.stones[m.col][m.row] = side;
+        place_stone(stones, m.col, m.row, side);
       }
       side = static_cast<side_t>(-side);
     }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/side.h"
+#include "core/board/side.h"
 
 namespace veltoro {
 

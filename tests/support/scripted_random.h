@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/random.h"
+#include "core/random.h"
 
 namespace veltoro {
 

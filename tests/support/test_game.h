@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tvel.h"
-#include "support/headless_platform.h"
+#include "game/tvel.h"
+#include "platform/headless/headless_platform.h"
 
 namespace veltoro {
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "graphics/resources.h"
-#include "platform/bitmap32.h"
+#include "assets/resources.h"
+#include "core/bitmap32.h"
 
 namespace veltoro {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "graphics/canvas.h"
-#include "graphics/resources.h"
-#include "graphics/sprite_ids.h"
-#include "graphics/sprite_load.h"
-#include "platform/bitmap32.h"
+#include "assets/resources.h"
+#include "assets/sprite_ids.h"
+#include "assets/sprite_load.h"
+#include "core/bitmap32.h"
+#include "view/canvas.h"
 
 namespace veltoro {
 namespace {

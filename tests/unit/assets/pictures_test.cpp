@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/sprite_ids.h"
+#include "assets/sprite_ids.h"
 
 namespace veltoro {
 namespace {

@@ -1,0 +1,72 @@
+#include <cstdlib>
+
+#include "core/board/move_lock.h"
+#include "game/tvel.h"
+
+namespace veltoro {
+
+Tvel::Tvel(Platform& platform_, RandomSource& random_)
+    : platform(platform_), random(random_), board(move_lock, screen_state) {}
+
+Tvel::~Tvel() = default;
+
+void Tvel::FormCreate() {
+  random.seed_from_clock(platform.local_time_ms());   // 1
+  back_buffer = Bitmap32(frame_width, frame_height);  // 3 (2: the window double-buffers)
+  row_strip = Bitmap32(frame_width, 30);              // 4
+  canvas = std::make_unique<Canvas>(back_buffer);     // 5
+  sprites = std::make_unique<tbmp>(back_buffer);      // 6
+  draw_target = std::make_unique<DrawTarget>(DrawTarget{back_buffer, *sprites, *canvas});
+  sounds.load();
+  // 7: the nine items already exist as members; each is at rest.
+  canvas->set_font_height(35);  // 8
+  canvas->set_bold(false);
+  move_lock = lock_free;  // 9
+  hrapoz();               // 10
+  const struct {
+    tpolozka& item;
+    int32_t x, y;
+  } places[] = {{logo_item, -20, -56},   {title_item, 100, -107}, {mark_item, 400, -168},
+                {board, 100, 50},        {main_menu, 640, 450},   {options_menu, 640, 150},
+                {scores_menu, 200, 480}, {match_panel, 50, -287}, {score_table, -630, 100}};
+  for (const auto& p : places) {  // 11
+    p.item.x = p.x;
+    p.item.y = p.y;
+  }
+  fill_menu_lines();                           // 12
+  load_tables();                               // 13
+  platform.set_timer(TimerId::uvodhry, true);  // 14
+}
+
+void Tvel::uvodhryTimer() {
+  platform.set_timer(TimerId::uvodhry, false);
+  init();
+}
+
+void Tvel::init() {
+  platform.set_timer(TimerId::polozka, true);
+  hra_zaciatok();
+}
+
+void Tvel::timer_tick(TimerId timer) {
+  if (timer == TimerId::uvodhry) {
+    uvodhryTimer();
+  } else {
+    polozkaTimer();
+  }
+}
+
+void Tvel::FormClose() {
+  final();
+}
+
+void Tvel::final() {
+  platform.set_timer(TimerId::polozka, false);
+  // The objects live until the process ends; nothing of the game runs after the save below, so
+  // releasing them one by one would only cost time at shutdown.
+  save_tables();
+  platform.end_process();
+  std::abort();  // end_process never returns
+}
+
+}  // namespace veltoro

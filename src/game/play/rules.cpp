@@ -1,0 +1,32 @@
+#include "core/board/capture_rules.h"
+#include "game/tvel.h"
+
+namespace veltoro {
+
+int Tvel::pocet(side_t side) const {
+  return count_stones(board.stones, side);
+}
+
+bool Tvel::zakys(side_t side) {
+  const grid8<int8_t> saved = board.ghost;
+  bool stuck = true;
+  // Every cell is tried, also after the first legal move is found.
+  for (uint8_t col = 1; col <= 8; ++col)
+    for (uint8_t row = 1; row <= 8; ++row)
+      if (board.turn_all(true, col, row, side) > 0)
+        stuck = false;
+  board.ghost = saved;
+  return stuck;
+}
+
+void Tvel::hrapoz() {
+  board.colour[+1] = static_cast<uint8_t>(random.below(8));
+  board.colour[-1] = static_cast<uint8_t>(random.below(7));
+  if (board.colour[-1] == board.colour[+1])
+    board.colour[-1] = 7;
+  board.stones = start_position();
+  board.ghost = {};
+  side_to_move = +1;
+}
+
+}  // namespace veltoro

@@ -1,0 +1,74 @@
+#include <string_view>
+
+#include "game/tvel.h"
+
+namespace veltoro {
+
+namespace {
+
+// The second name of a row won against a computer of the given level (1..4).
+std::string_view level_name(uint8_t kind) {
+  switch (kind) {
+    case 1:
+      return "RookiE";
+    case 2:
+      return "BeginneR";
+    case 3:
+      return "IntermediatE";
+    default:
+      return "ExperT";
+  }
+}
+
+constexpr std::string_view caret = "|";
+
+}  // namespace
+
+void Tvel::hra_zapis() {
+  screen_state = screen::transition;
+  const uint8_t t = static_cast<uint8_t>(side_kind[+1] + side_kind[-1]);
+  const side_t w = side_score[+1] > side_score[-1] ? side_t{+1} : side_t{-1};
+  const uint16_t s = side_score[w];
+  if (side_kind[w] != 0 || t >= table_count || side_score[+1] == side_score[-1] ||
+      s <= tables.at(t, 10).score) {
+    hra_zaciatok();
+    return;
+  }
+  // Make room: rows scoring less than the new one move down; an equal score stays above it.
+  uint8_t r = 10;
+  while (r > 1 && tables.at(t, r - 1).score < s) {
+    tables.at(t, r) = tables.at(t, r - 1);
+    --r;
+  }
+  board.glide_to(-200, 300, 2000);
+  match_panel.glide_to(50, -287, 2000);
+  scores_menu.glide_to(350, 360, 1000);
+  score_table.glide_to(5, 5, 1000);
+  shown_table = t;
+  edit_row = r;
+  second_name_pending = side_kind[-w] == 0;
+  edit_field = +1;
+  edit_cursor = 1;
+
+  tscore_row& row = tables.at(t, r);
+  row.score = s;
+  row.names[+1].assign(caret);
+  row.styles[+1] = w > 0 ? player1_colour : player2_colour;
+  row.styles[-1] = w > 0 ? player2_colour : player1_colour;
+  row.names[-1].assign(side_kind[-w] == 0 ? caret : level_name(side_kind[-w]));
+
+  // The board behind the high-score window goes back to the demonstration match.
+  side_kind[-1] = 1;
+  side_kind[+1] = 1;
+  code_state = 0;
+  edit_entry = row;
+  // While the window glides in the row shows no caret; the glide loop keeps the band as it ends
+  // for name entry to draw on.
+  row.names[+1].assign("");
+  if (row.names[-1].view() == caret)
+    row.names[-1].assign("");
+  screen_state = screen::name_entry;
+  pobez();
+}
+
+}  // namespace veltoro

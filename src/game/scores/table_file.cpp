@@ -1,0 +1,101 @@
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "core/scores/scrambler.h"
+#include "core/scores/table_image.h"
+#include "game/tvel.h"
+#include "platform/files/file_ops.h"
+
+namespace veltoro {
+
+namespace {
+
+// The window edge stored in the file, or the centred one when the window would not lie wholly
+// on the screen along that axis.
+int placed_edge(int stored, int screen_extent, int window_extent) {
+  if (stored < 0 || screen_extent < stored + window_extent)
+    return (screen_extent - window_extent) / 2;
+  return stored;
+}
+
+}  // namespace
+
+void Tvel::load_tables() {
+  std::array<uint8_t, table_file_size> file{};
+  const read_result read = read_exact_file(table_file_name, file);
+  const ScreenSize screen = platform.screen_size();
+  table_file_unreadable = read.outcome == read_outcome::failed;
+  if (table_file_unreadable) {
+    std::fprintf(stderr,
+                 "veltoro: cannot read the high scores from %s (%s); starting with the default "
+                 "tables\n",
+                 table_file_name.c_str(), std::strerror(read.error));
+  }
+  bool loaded = false;
+  if (read.outcome == read_outcome::done) {
+    const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
+    const table_trailer trailer = decode_trailer(std::span<const uint8_t, table_trailer_size>(
+        file.data() + table_image_size, table_trailer_size));
+    if (scramble(image, scramble_direction::load) == trailer.check_word) {
+      player1_kind = trailer.player1_kind;
+      player1_colour = trailer.player1_colour;
+      player2_kind = trailer.player2_kind;
+      player2_colour = trailer.player2_colour;
+      shown_table = trailer.shown_table;
+      const WindowRect window = platform.window_rect();
+      platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
+      platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
+      if (player1_kind < 5 && player2_kind < 5 && player1_colour < 8 && player2_colour < 8 &&
+          shown_table < 5) {
+        unpack_tables(image, tables);
+        loaded = true;
+      }
+    }
+  }
+  if (loaded)
+    return;
+  ttabulka::fill_defaults(tables, random);
+  player1_kind = 0;
+  player1_colour = 1;
+  player2_kind = 2;
+  player2_colour = 6;
+  const WindowRect window = platform.window_rect();
+  platform.set_window_top((screen.height - window.outer_height) / 2);
+  platform.set_window_left((screen.width - window.outer_width) / 2);
+  if (shown_table >= 5)
+    shown_table = 0;
+}
+
+void Tvel::save_tables() {
+  if (table_file_unreadable) {
+    std::fprintf(stderr,
+                 "veltoro: %s could not be read at start, so it is left as it was; the high "
+                 "scores of this run are not saved\n",
+                 table_file_name.c_str());
+    return;
+  }
+  std::array<uint8_t, table_file_size> file{};
+  const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
+  pack_tables(tables, image);
+  const WindowRect window = platform.window_rect();
+  const table_trailer trailer{
+      .check_word = scramble(image, scramble_direction::save),
+      .player1_kind = player1_kind,
+      .player1_colour = player1_colour,
+      .player2_kind = player2_kind,
+      .player2_colour = player2_colour,
+      .shown_table = shown_table,
+      .window_top = static_cast<uint16_t>(window.top),
+      .window_left = static_cast<uint16_t>(window.left),
+  };
+  encode_trailer(trailer, std::span<uint8_t, table_trailer_size>(file.data() + table_image_size,
+                                                                 table_trailer_size));
+  if (const write_result written = replace_file(table_file_name, file); !written) {
+    std::fprintf(stderr,
+                 "veltoro: cannot save the high scores to %s: %s (%s); the old file is kept\n",
+                 table_file_name.c_str(), written.step, std::strerror(written.error));
+  }
+}
+
+}  // namespace veltoro

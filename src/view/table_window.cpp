@@ -1,0 +1,218 @@
+// The high-score window: a darkened band of the frame with the ten rows of the shown table, and
+// the default rows that stand in the tables when there is no valid table file.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+#include "core/scores/default_rows.h"
+#include "view/draw_target.h"
+#include "view/ttabulka.h"
+
+namespace veltoro {
+namespace {
+
+constexpr int window_width = 631;   // columns X .. X + 630
+constexpr int window_height = 306;  // lines Y .. Y + 305
+constexpr int band_height = 30;     // rank N's band begins at Y + 30 * N - 25
+constexpr int name_height = 25;     // the font height a name starts from, and the score's
+constexpr int rank_height = 21;
+
+// Text colour words of the eight colour indexes of a style byte (red in the low byte).
+constexpr uint32_t name_colours[8] = {
+    0x000000,  // black
+    0xFF0000,  // blue
+    0x0000FF,  // red
+    0xFF00FF,  // fuchsia
+    0x00FF00,  // lime
+    0xFFFF00,  // aqua
+    0x00FFFF,  // yellow
+    0xFFFFFF,  // white
+};
+
+// The decorations of a style byte, in drawing order: bit, sprite, width step, lift.
+struct Decoration {
+  uint8_t bit;
+  uint8_t sprite;
+  int width_step;
+  int lift;
+};
+constexpr Decoration decorations[] = {{3, spr::znacka_m, 25, 0},
+                                      {4, spr::tolbina, 31, 0},
+                                      {5, spr::martan, 35, 0},
+                                      {6, spr::lienka, 30, 2}};
+
+// One byte of a pixel times 0.7, rounded to nearest with halves down: (7 * v + 4) div 10. The
+// division is a multiply and a shift, exact for every byte value (7 * 255 + 4 = 1789).
+constexpr uint32_t darken_byte(uint32_t v) {
+  return ((7 * v + 4) * 52429u) >> 19;
+}
+
+constexpr bool darken_byte_is_exact() {
+  for (uint32_t v = 0; v < 256; ++v)
+    if (darken_byte(v) != (7 * v + 4) / 10)
+      return false;
+  return true;
+}
+static_assert(darken_byte_is_exact());
+
+// The three colour bytes of a pixel darkened; the top byte stays.
+constexpr uint32_t darken_pixel(uint32_t v) {
+  return (v & 0xFF000000u) | (darken_byte((v >> 16) & 0xFF) << 16) |
+         (darken_byte((v >> 8) & 0xFF) << 8) | darken_byte(v & 0xFF);
+}
+
+// Darkens count pixels from p on, one at a time.
+void darken_run_plain(uint32_t* p, int count) {
+  for (int i = 0; i < count; ++i)
+    p[i] = darken_pixel(p[i]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same arithmetic on 16-bit lanes, 8 pixels a step: 7 * v + 4 fits 16 bits, and
+// (x * 52429) >> 19 is the high half of the 16-bit product shifted right by 3.
+__attribute__((target("avx2"))) inline __m256i darken_lanes(__m256i w) {
+  const __m256i x =
+      _mm256_add_epi16(_mm256_mullo_epi16(w, _mm256_set1_epi16(7)), _mm256_set1_epi16(4));
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<int16_t>(52429))),
+                           3);
+}
+
+__attribute__((target("avx2"))) void darken_run_avx2(uint32_t* p, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i top_bytes = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    // Unpacking and packing work within 128-bit halves, so the pixel order is kept.
+    const __m256i dark = _mm256_packus_epi16(darken_lanes(_mm256_unpacklo_epi8(v, zero)),
+                                             darken_lanes(_mm256_unpackhi_epi8(v, zero)));
+    const __m256i kept =
+        _mm256_or_si256(_mm256_andnot_si256(top_bytes, dark), _mm256_and_si256(top_bytes, v));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), kept);
+  }
+  // Leave no upper register halves dirty: the plain code after this would pay for them.
+  _mm256_zeroupper();
+  darken_run_plain(p + i, count - i);
+}
+
+#endif
+
+// The fastest darkening this processor can run.
+using darken_function = void (*)(uint32_t*, int);
+darken_function pick_darkening() {
+#if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("avx2"))
+    return darken_run_avx2;
+#endif
+  return darken_run_plain;
+}
+
+// Darkens every pixel of the window's area that lies inside the frame.
+void darken_area(Bitmap32& frame, int32_t x, int32_t y) {
+  const int64_t left = std::max<int64_t>(x, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + window_width - 1, frame.width - 1);
+  const int64_t top = std::max<int64_t>(y, 0);
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + window_height - 1, frame.height - 1);
+  if (left > right || top > bottom)
+    return;
+  static const darken_function darken_run = pick_darkening();
+  const int count = static_cast<int>(right - left + 1);
+  for (int64_t r = top; r <= bottom; ++r)
+    darken_run(frame.row(static_cast<int>(r)) + left, count);
+}
+
+// Decimal digits of value followed by suffix, in buffer (no allocation).
+std::string_view decimal(char (&buffer)[8], unsigned value, std::string_view suffix = {}) {
+  char* end = std::to_chars(buffer, buffer + 6, value).ptr;
+  end = std::copy(suffix.begin(), suffix.end(), end);
+  return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
+// Draws one name with its decorations, starting at column left of band top band_top: icons, then
+// the name in the largest height from 25 down at which it is narrower than limit - advance.
+void draw_name(DrawTarget& target, int32_t left, int32_t band_top, uint8_t style,
+               std::string_view name, int limit) {
+  Canvas& canvas = target.canvas;
+  canvas.set_font_height(name_height);
+  canvas.set_bold(true);
+  int advance = 0;
+  for (const Decoration& d : decorations) {
+    if (style & (1u << d.bit)) {
+      target.sprites.draw_sprite(d.sprite, left + advance, band_top - d.lift);
+      advance += d.width_step;
+    }
+  }
+  canvas.set_colour(name_colours[style & 7]);
+  int height = name_height;
+  canvas.set_font_height(height);
+  int width = canvas.text_width(name);
+  // Height 1 is the floor: no stored name can make the fitting run on.
+  while (width >= limit - advance && height > 1) {
+    --height;
+    canvas.set_font_height(height);
+    width = canvas.text_width(name);
+  }
+  canvas.text_out(left + advance, band_top + (name_height - height) / 2, name);
+}
+
+// The characters of a name, never more than its 32 places, whatever its length byte says.
+std::string_view stored_text(const short_name& name) {
+  return {name.chars.data(), std::min<std::size_t>(name.length, name.chars.size())};
+}
+
+}  // namespace
+
+void ttabulka::draw_row(DrawTarget& target, const score_tables& tables, uint8_t t,
+                        uint8_t rank) const {
+  if (t >= table_count || rank < 1 || rank > table_rows)
+    return;
+  const tscore_row& row = tables.at(t, rank);
+  const int32_t band_top = y + band_height * rank - 25;
+  Canvas& canvas = target.canvas;
+  char buffer[8];
+
+  canvas.set_bold(false);
+  canvas.set_colour(colour_black);
+  canvas.set_font_height(rank_height);
+  canvas.text_out(x + 5, band_top + 2, decimal(buffer, rank, "."));
+
+  draw_name(target, x + 30, band_top, row.styles[+1], stored_text(row.names[+1]), 270);
+  draw_name(target, x + 310, band_top, row.styles[-1], stored_text(row.names[-1]), 230);
+
+  canvas.set_colour(colour_black);
+  canvas.set_font_height(name_height);
+  canvas.text_out(x + 550, band_top, decimal(buffer, row.score));
+}
+
+void ttabulka::draw_table(DrawTarget& target, const score_tables& tables,
+                          uint8_t shown_table) const {
+  darken_area(target.back_buffer, x, y);
+  for (uint8_t rank = 1; rank <= table_rows; ++rank)
+    draw_row(target, tables, shown_table, rank);
+}
+
+void ttabulka::fill_defaults(score_tables& tables, RandomSource& random) {
+  for (int t = 0; t < table_count; ++t) {
+    for (int r = 1; r <= table_rows; ++r) {
+      tscore_row& row = tables.at(t, r);
+      row.styles[+1] = static_cast<uint8_t>(random.below(8) | (r == 1 ? 0x08 : 0));
+      row.styles[-1] = static_cast<uint8_t>(random.below(8));
+      row.score = static_cast<uint16_t>(1200 - 100 * r);
+      row.names[+1].assign(default_credit_names[r - 1]);
+      if (t == 0) {
+        row.names[-1].assign(default_joke_names[r - 1]);
+      } else {
+        // 0 and 1 give the level's own name, 2 and 3 its two nicknames.
+        const uint32_t draw = random.below(4);
+        row.names[-1].assign(default_level_names[t][draw < 2 ? 0 : draw - 1]);
+      }
+    }
+  }
+}
+
+}  // namespace veltoro

@@ -1,0 +1,20 @@
+# Configures and builds tests/core_alone in a fresh folder, then runs its program; any failure
+# fails the test. Arguments: SOURCE, BINARY, GENERATOR.
+file(REMOVE_RECURSE ${BINARY})
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
+  RESULT_VARIABLE configured)
+if(NOT configured EQUAL 0)
+  message(FATAL_ERROR "the core alone does not configure")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the core alone does not build")
+endif()
+file(READ ${BINARY}/CMakeCache.txt cache)
+if(cache MATCHES "SDL")
+  message(FATAL_ERROR "the core's build knows of SDL")
+endif()
+execute_process(COMMAND ${BINARY}/core_alone_check RESULT_VARIABLE ran)
+if(NOT ran EQUAL 0)
+  message(FATAL_ERROR "the core alone does not run")
+endif()
