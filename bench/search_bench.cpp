@@ -10,73 +10,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/tvel.h"
+#include "core/search/search.h"
+#include "core/search/strengths.h"
 #include "oracles/perft.h"
-#include "platform/headless/headless_platform.h"
-#include "support/game_search.h"
+#include "oracles/reference_search.h"
+#include "search_passes.h"
 #include "support/position.h"
 
 namespace veltoro {
 namespace {
-
-// The game's generator, restarted from a fixed seed before each search.
-class restartable_random final : public RandomSource {
- public:
-  void restart(uint64_t seed) { generator_ = GameRandom(seed); }
-  void seed_from_clock(int64_t) override {}
-  uint32_t below(uint32_t n) override { return generator_.below(n); }
-
- private:
-  GameRandom generator_{1};
-};
-
-using search_function = int32_t (*)(Tvel&, uint8_t, uint8_t, side_t, search_trace*);
-
-struct strength {
-  const char* name;
-  uint8_t kind, level, depth;
-};
-constexpr strength strengths[] = {
-    {"rookie", 1, 0, 0}, {"beginner", 2, 10, 2}, {"intermediate", 3, 20, 3}, {"expert", 4, 30, 4}};
-
-struct pass_result {
-  std::vector<double> micros;  // per search
-  std::vector<int32_t> values;
-  std::vector<uint8_t> chosen;  // (col - 1) * 8 + row - 1
-  std::vector<uint64_t> nodes;
-  uint64_t total_nodes = 0;
-  double total_micros = 0;
-};
-
-// One search per position, both seats the given strength, each from its own seed.
-pass_result run_pass(search_function search, const strength& s,
-                     const std::vector<game_position>& positions) {
-  HeadlessPlatform platform;
-  restartable_random random;
-  Tvel game(platform, random);
-  game.move_lock = 4;
-  game.screen_state = 0;
-  game.side_kind[+1] = game.side_kind[-1] = s.kind;
-  pass_result r;
-  search_trace trace;
-  for (size_t i = 0; i < positions.size(); ++i) {
-    game.board.stones = positions[i].stones;
-    game.side_to_move = positions[i].side;
-    random.restart(i + 1);
-    const auto start = std::chrono::steady_clock::now();
-    const int32_t value = search(game, s.level, s.depth, positions[i].side, &trace);
-    const auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(value);
-    const double us = std::chrono::duration<double, std::micro>(end - start).count();
-    r.micros.push_back(us);
-    r.values.push_back(value);
-    r.chosen.push_back(static_cast<uint8_t>((game.chosen_col - 1) * 8 + game.chosen_row - 1));
-    r.nodes.push_back(trace.nodes);
-    r.total_nodes += trace.nodes;
-    r.total_micros += us;
-  }
-  return r;
-}
 
 double quantile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
@@ -95,25 +37,27 @@ bool report(const std::vector<game_position>& positions, int games) {
               "median", "p99", "max", "Mnode/s", "median", "p99", "max", "Mnode/s", "speed-up",
               "same");
   bool all_same = true;
-  for (const strength& s : strengths) {
-    run_pass(fast_komp, s, positions);  // warm-up
-    const pass_result first = run_pass(fast_komp, s, positions);
+  for (uint8_t kind = 1; kind <= last_kind; ++kind) {
+    const player_kind& s = player_kinds[kind];
+    run_pass(search_move, s, positions);  // warm-up
+    const pass_result first = run_pass(search_move, s, positions);
     pass_result best = first;
     for (int repeat = 0; repeat < 2; ++repeat) {
-      const pass_result again = run_pass(fast_komp, s, positions);
+      const pass_result again = run_pass(search_move, s, positions);
       for (size_t i = 0; i < positions.size(); ++i)
         best.micros[i] = std::min(best.micros[i], again.micros[i]);
     }
     double best_total = 0;
     for (double us : best.micros)
       best_total += us;
-    const pass_result ref = run_pass(reference_komp, s, positions);
+    const pass_result ref = run_pass(reference_search, s, positions);
     const bool same =
         first.values == ref.values && first.chosen == ref.chosen && first.nodes == ref.nodes;
     all_same = all_same && same;
-    std::printf("%-13s %10llu | %8.1f %8.1f %8.1f %7.2f | %8.1f %8.1f %9.1f %7.2f | %7.1fx %s\n",
-                s.name, static_cast<unsigned long long>(first.total_nodes),
-                quantile(best.micros, 0.5), quantile(best.micros, 0.99), quantile(best.micros, 1.0),
+    std::printf("%-13.*s %10llu | %8.1f %8.1f %8.1f %7.2f | %8.1f %8.1f %9.1f %7.2f | %7.1fx %s\n",
+                static_cast<int>(s.name.size()), s.name.data(),
+                static_cast<unsigned long long>(first.total_nodes), quantile(best.micros, 0.5),
+                quantile(best.micros, 0.99), quantile(best.micros, 1.0),
                 first.total_nodes / best_total, quantile(ref.micros, 0.5),
                 quantile(ref.micros, 0.99), quantile(ref.micros, 1.0),
                 ref.total_nodes / ref.total_micros, ref.total_micros / first.total_micros,
@@ -126,13 +70,12 @@ bool report(const std::vector<game_position>& positions, int games) {
 // Total nodes and a checksum of the chosen moves per strength: a change in play changes them.
 void signature(const std::vector<game_position>& positions) {
   std::printf("\nNode-count signature (seed = position number + 1):\n");
-  for (const strength& s : strengths) {
-    const pass_result r = run_pass(fast_komp, s, positions);
-    uint32_t checksum = 2166136261u;  // FNV-1a over the chosen cells
-    for (uint8_t c : r.chosen)
-      checksum = (checksum ^ c) * 16777619u;
-    std::printf("  %-13s nodes %12llu  chosen-move checksum %08x  first moves", s.name,
-                static_cast<unsigned long long>(r.total_nodes), checksum);
+  for (uint8_t kind = 1; kind <= last_kind; ++kind) {
+    const player_kind& s = player_kinds[kind];
+    const pass_result r = run_pass(search_move, s, positions);
+    std::printf("  %-13.*s nodes %12llu  chosen-move checksum %08x  first moves",
+                static_cast<int>(s.name.size()), s.name.data(),
+                static_cast<unsigned long long>(r.total_nodes), chosen_checksum(r));
     for (size_t i = 0; i < 6 && i < r.chosen.size(); ++i)
       std::printf(" (%d,%d)", r.chosen[i] / 8 + 1, r.chosen[i] % 8 + 1);
     std::printf("\n");

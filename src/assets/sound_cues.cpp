@@ -19,9 +19,9 @@ void SoundCues::load() {
 }
 
 std::span<const int16_t> SoundCues::samples(uint8_t n) const {
-  if (n < 1 || n > 5)
+  if (n < cue::first || n > cue::last)
     return {};
-  return cues_[n - 1];
+  return cues_[n - cue::first];
 }
 
 }  // namespace veltoro

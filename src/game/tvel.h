@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/scores/tscore_row.h"
 #include "core/search/search.h"
+#include "core/search/strengths.h"
 #include "platform/platform.h"
 #include "view/canvas.h"
 #include "view/draw_target.h"

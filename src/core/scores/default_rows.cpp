@@ -2,6 +2,8 @@
 // nicknames of the computer's levels. Every text fits the 30 characters a name may hold.
 #include "core/scores/default_rows.h"
 
+#include "core/search/strengths.h"
+
 namespace veltoro {
 
 const std::array<std::string_view, 10> default_credit_names = {
@@ -15,10 +17,10 @@ const std::array<std::string_view, 10> default_joke_names = {
 
 const std::array<std::array<std::string_view, 3>, 5> default_level_names = {{
     {"", "", ""},  // table 0 takes its second names from the joke texts
-    {"RookiE", "AmateuR", "Q.Z.K."},
-    {"BeginneR", "PseudomasteR", "DummY"},
-    {"IntermediatE", "BatmaN", "W.X.J."},
-    {"ExperT", "Nearly-of-a-geniuS", "Possibly a masteR"},
+    {player_kinds[1].name, "AmateuR", "Q.Z.K."},
+    {player_kinds[2].name, "PseudomasteR", "DummY"},
+    {player_kinds[3].name, "BatmaN", "W.X.J."},
+    {player_kinds[4].name, "Nearly-of-a-geniuS", "Possibly a masteR"},
 }};
 
 }  // namespace veltoro

@@ -6,28 +6,75 @@
 #include <span>
 #include <string_view>
 
+#include "core/search/strengths.h"
+#include "game/flow/item_places.h"
 #include "game/tvel.h"
 
 namespace veltoro {
 namespace {
 
-constexpr std::array<std::string_view, 5> player1_kind_names = {
-    "1. HumaN", "1. RookiE", "1. BeginneR", "1. IntermediatE", "1. ExperT"};
-constexpr std::array<std::string_view, 5> player2_kind_names = {
-    "2. HumaN", "2. RookiE", "2. BeginneR", "2. IntermediatE", "2. ExperT"};
+// A short text built at compile time.
+struct fixed_text {
+  std::array<char, 24> chars{};
+  std::size_t size = 0;
+  constexpr void append(std::string_view text) {
+    for (char c : text)
+      chars[size++] = c;
+  }
+  constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+// The options-menu line of each player kind for player number: "1. HumaN" .. "2. ExperT".
+constexpr std::array<fixed_text, player_kinds.size()> kind_lines(char number) {
+  std::array<fixed_text, player_kinds.size()> lines{};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    lines[k].append({&number, 1});
+    lines[k].append(". ");
+    lines[k].append(player_kinds[k].name);
+  }
+  return lines;
+}
+
+// The high-score menu's line of each table: the people's table, then one per computer strength.
+constexpr std::array<fixed_text, table_count> table_lines() {
+  std::array<fixed_text, table_count> lines{};
+  for (std::size_t t = 0; t < lines.size(); ++t) {
+    lines[t].append("  ");
+    lines[t].append(t == 0 ? std::string_view("PeoplE") : player_kinds[t].name);
+  }
+  return lines;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> views_of(const std::array<fixed_text, N>& texts) {
+  std::array<std::string_view, N> views{};
+  for (std::size_t i = 0; i < N; ++i)
+    views[i] = texts[i].view();
+  return views;
+}
+
+constexpr auto player1_kind_texts = kind_lines('1');
+constexpr auto player2_kind_texts = kind_lines('2');
+constexpr auto table_texts = table_lines();
+constexpr auto player1_kind_names = views_of(player1_kind_texts);
+constexpr auto player2_kind_names = views_of(player2_kind_texts);
+constexpr auto table_names = views_of(table_texts);
 constexpr std::array<std::string_view, 8> colour_names = {"BlacK", "BluE", "ReD",    "MagentA",
                                                           "GreeN", "CyaN", "YelloW", "WhitE"};
-constexpr std::array<std::string_view, 5> table_names = {"  PeoplE", "  RookiE", "  BeginneR",
-                                                         "  IntermediatE", "  ExperT"};
+static_assert(player1_kind_names[0] == "1. HumaN" && player2_kind_names[4] == "2. ExperT");
+static_assert(table_names[0] == "  PeoplE" && table_names[3] == "  IntermediatE");
 
-// Places beyond which a window lies wholly outside the frame (its hidden places).
-constexpr int32_t menu_hidden_x = 640;
-constexpr int32_t panel_hidden_y = -286;
-constexpr int32_t scores_menu_hidden_y = 480;
-constexpr int32_t table_hidden_x = -630;
-constexpr int32_t mark_hidden_y = -168;
-constexpr int32_t logo_hidden_y = -56;
-constexpr int32_t title_hidden_y = -107;
+// Places beyond which a window lies wholly outside the frame (its away places). The panel's
+// test has been one pixel short of its away place since the panel first glided; an item resting
+// there draws nothing either way.
+constexpr int32_t menu_hidden_x = place::main_menu_away.x;
+static_assert(place::options_away.x == menu_hidden_x);
+constexpr int32_t panel_hidden_y = place::match_panel_away.y + 1;
+constexpr int32_t scores_menu_hidden_y = place::scores_menu_away.y;
+constexpr int32_t table_hidden_x = place::score_table_away.x;
+constexpr int32_t mark_hidden_y = place::mark_away.y;
+constexpr int32_t logo_hidden_y = place::logo_away.y;
+constexpr int32_t title_hidden_y = place::title_away.y;
 
 // Writes the name for value into line of window; a value outside names leaves the text as it is.
 // Assigning into the line's string reuses its storage, so a frame allocates nothing.

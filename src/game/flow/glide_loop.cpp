@@ -10,7 +10,6 @@ namespace veltoro {
 namespace {
 
 constexpr int64_t ms_per_day = 86'400'000;
-constexpr uint8_t glide_cue = 4;
 
 }  // namespace
 
@@ -20,7 +19,7 @@ int32_t glide_step_ms(int64_t t0_ms, int64_t t1_ms) {
 }
 
 void Tvel::pobez() {
-  zvuk(glide_cue);
+  zvuk(cue::glide);
   if (gliding)
     return;  // a transition inside a running glide only retargets; that loop carries it on
   gliding = true;

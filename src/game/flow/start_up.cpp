@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "core/board/move_lock.h"
+#include "game/flow/item_places.h"
 #include "game/tvel.h"
 
 namespace veltoro {
@@ -25,13 +26,15 @@ void Tvel::FormCreate() {
   hrapoz();               // 10
   const struct {
     tpolozka& item;
-    int32_t x, y;
-  } places[] = {{logo_item, -20, -56},   {title_item, 100, -107}, {mark_item, 400, -168},
-                {board, 100, 50},        {main_menu, 640, 450},   {options_menu, 640, 150},
-                {scores_menu, 200, 480}, {match_panel, 50, -287}, {score_table, -630, 100}};
+    item_place at;
+  } places[] = {{logo_item, place::logo_away},          {title_item, place::title_away},
+                {mark_item, place::mark_away},          {board, place::board_at_start},
+                {main_menu, place::main_menu_away},     {options_menu, place::options_away},
+                {scores_menu, place::scores_menu_away}, {match_panel, place::match_panel_away},
+                {score_table, place::score_table_away}};
   for (const auto& p : places) {  // 11
-    p.item.x = p.x;
-    p.item.y = p.y;
+    p.item.x = p.at.x;
+    p.item.y = p.at.y;
   }
   fill_menu_lines();                           // 12
   load_tables();                               // 13

@@ -1,6 +1,8 @@
 #include <initializer_list>
 
+#include "core/board/capture_rules.h"
 #include "core/board/match_score.h"
+#include "game/flow/item_places.h"
 #include "game/tvel.h"
 
 namespace veltoro {
@@ -10,8 +12,7 @@ namespace {
 // One glide of a transition: the item, its target and the glide's length.
 struct glide_order {
   tpolozka& item;
-  int32_t x;
-  int32_t y;
+  item_place to;
   int32_t ms;
 };
 
@@ -19,7 +20,7 @@ struct glide_order {
 // resting at its target stays as it is.
 void start_glides(std::initializer_list<glide_order> glides) {
   for (const glide_order& g : glides)
-    g.item.glide_to(g.x, g.y, g.ms);
+    g.item.glide_to(g.to.x, g.to.y, g.ms);
 }
 
 // The window a transition brings in starts with nothing under the pointer, nothing pressed and
@@ -39,15 +40,15 @@ void Tvel::hra_zaciatok() {
   // The demonstration match goes on behind the menu, from whatever the board holds.
   side_kind[-1] = 1;
   side_kind[+1] = 1;
-  start_glides({{logo_item, 20, 220, 1000},
-                {title_item, 250, 30, 1000},
-                {mark_item, 0, 0, 1000},
-                {board, -200, 300, 2000},
-                {main_menu, 320, 155, 1000},
-                {options_menu, 640, 150, 2000},
-                {scores_menu, 200, 480, 2000},
-                {match_panel, 50, -287, 2000},
-                {score_table, -630, 100, 2000}});
+  start_glides({{logo_item, place::logo_shown, glide_in_ms},
+                {title_item, place::title_shown, glide_in_ms},
+                {mark_item, place::mark_shown, glide_in_ms},
+                {board, place::board_behind_menus, glide_out_ms},
+                {main_menu, place::main_menu_shown, glide_in_ms},
+                {options_menu, place::options_away, glide_out_ms},
+                {scores_menu, place::scores_menu_away, glide_out_ms},
+                {match_panel, place::match_panel_away, glide_out_ms},
+                {score_table, place::score_table_away, glide_out_ms}});
   screen_state = screen::main_menu;
   pobez();
 }
@@ -55,11 +56,11 @@ void Tvel::hra_zaciatok() {
 void Tvel::hra_nastavenia() {
   screen_state = screen::transition;
   reset_window(options_menu);
-  start_glides({{logo_item, -20, -56, 2000},
-                {title_item, 100, -107, 2000},
-                {mark_item, 400, -168, 2000},
-                {main_menu, 640, 450, 2000},
-                {options_menu, 320, 155, 1000}});
+  start_glides({{logo_item, place::logo_away, glide_out_ms},
+                {title_item, place::title_away, glide_out_ms},
+                {mark_item, place::mark_away, glide_out_ms},
+                {main_menu, place::main_menu_away, glide_out_ms},
+                {options_menu, place::options_shown, glide_in_ms}});
   screen_state = screen::options;
   pobez();
 }
@@ -67,29 +68,23 @@ void Tvel::hra_nastavenia() {
 void Tvel::hra_tabulka() {
   screen_state = screen::transition;
   reset_window(scores_menu);
-  start_glides({{logo_item, -20, -56, 2000},
-                {title_item, 100, -107, 2000},
-                {mark_item, 400, -168, 2000},
-                {main_menu, 640, 450, 2000},
-                {scores_menu, 350, 360, 1000},
-                {score_table, 5, 5, 1000}});
+  start_glides({{logo_item, place::logo_away, glide_out_ms},
+                {title_item, place::title_away, glide_out_ms},
+                {mark_item, place::mark_away, glide_out_ms},
+                {main_menu, place::main_menu_away, glide_out_ms},
+                {scores_menu, place::scores_menu_shown, glide_in_ms},
+                {score_table, place::score_table_shown, glide_in_ms}});
   screen_state = screen::high_scores;
   pobez();
 }
 
 void Tvel::hra_suboj() {
   screen_state = screen::transition;
-  for (auto& column : board.stones)
-    column.fill(0);
-  for (auto& column : board.ghost)
-    column.fill(0);
+  board.stones = start_position();
+  board.ghost = {};
   side_kind[-1] = player2_kind;
   side_kind[+1] = player1_kind;
   side_to_move = +1;
-  board.stones[4][4] = -1;
-  board.stones[5][4] = +1;
-  board.stones[4][5] = +1;
-  board.stones[5][5] = -1;
   board.colour[-1] = player2_colour;
   board.colour[+1] = player1_colour;
   computer_countdown = 0;
@@ -104,12 +99,12 @@ void Tvel::hra_suboj() {
   board.cursor_row = 4;
   board.cursor_shown = false;
   match_panel.marker_shown = false;
-  start_glides({{logo_item, -20, -56, 2000},
-                {title_item, 100, -107, 2000},
-                {mark_item, 400, -168, 2000},
-                {board, 112, 30, 1000},
-                {main_menu, 640, 450, 2000},
-                {match_panel, -120, -130, 1000}});
+  start_glides({{logo_item, place::logo_away, glide_out_ms},
+                {title_item, place::title_away, glide_out_ms},
+                {mark_item, place::mark_away, glide_out_ms},
+                {board, place::board_in_match, glide_in_ms},
+                {main_menu, place::main_menu_away, glide_out_ms},
+                {match_panel, place::match_panel_shown, glide_in_ms}});
   screen_state = screen::match;
   pobez();
 }

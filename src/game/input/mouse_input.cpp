@@ -1,34 +1,14 @@
 // The mouse over the window: highlighting and choosing menu lines, changing the settings,
 // leaving a match, and moves on the board with a ghost under the pointer.
-#include "game/input/setting_steps.h"
+#include "game/input/screen_input.h"
 #include "game/tvel.h"
 #include "view/score_line.h"
 
 namespace veltoro {
 namespace {
 
-constexpr uint8_t hover_cue = 1;   // the pointer comes onto a line
-constexpr uint8_t choose_cue = 5;  // a line is chosen; plays to its end
-
-// The window the mouse works on in the current screen, or none.
-tokno* active_window(Tvel& g) {
-  switch (g.screen_state) {
-    case screen::main_menu:
-      return &g.main_menu;
-    case screen::high_scores:
-      return &g.scores_menu;
-    case screen::options:
-      return &g.options_menu;
-    case screen::match:
-    case screen::match_over:
-      return &g.match_panel;
-    default:
-      return nullptr;
-  }
-}
-
 bool human_to_move(const Tvel& g) {
-  return g.side_kind[g.side_to_move] == 0;
+  return g.side_kind[g.side_to_move] == person_kind;
 }
 
 // The board's code of a cell: col + 8 * row, always positive.
@@ -42,42 +22,6 @@ void highlight_line(tokno& window, int32_t line) {
     window.lines[i].colour = static_cast<int32_t>(i) == line ? colour_red : colour_black;
 }
 
-void redraw(Tvel& g) {
-  if (!g.gliding)
-    g.prekresli(true);
-}
-
-// What choosing line of the menu of screen state does.
-void choose_line(Tvel& g, uint8_t state, int32_t line) {
-  switch (state) {
-    case screen::main_menu:
-      if (line == 0)
-        g.hra_suboj();
-      else if (line == 1)
-        g.hra_nastavenia();
-      else if (line == 2)
-        g.hra_tabulka();
-      else if (line == 3)
-        g.FormClose();
-      break;
-    case screen::high_scores:
-      if (line == 0)
-        g.shown_table = step_up(g.shown_table, last_table);
-      else if (line == 1)
-        g.hra_zaciatok();
-      break;
-    case screen::options:
-      if (line == 0)
-        g.hra_zaciatok();
-      else
-        step_option_forward(line, g.player1_kind, g.player1_colour, g.player2_kind,
-                            g.player2_colour);
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void Tvel::FormMouseDown(MouseButton button, int /*x*/, int /*y*/) {
@@ -88,8 +32,9 @@ void Tvel::FormMouseDown(MouseButton button, int /*x*/, int /*y*/) {
     board.pressed = board.hover;
   if (!left)
     return;
-  if (tokno* window = active_window(*this))
-    window->pressed = window->hover;
+  if (const screen_input* input = input_of(screen_state))
+    if (tokno* window = input->window(*this))
+      window->pressed = window->hover;
 }
 
 void Tvel::FormMouseMove(int x, int y) {
@@ -113,37 +58,19 @@ void Tvel::FormMouseMove(int x, int y) {
     }
   }
 
-  switch (screen_state) {
-    case screen::main_menu:
-    case screen::high_scores:
-    case screen::options: {
-      tokno& window = *active_window(*this);
-      const int32_t line = window.line_at(x, y);
-      if (line != window.hover) {
-        if (line != -1)
-          zvuk(hover_cue);
-        window.hover = line;
-        highlight_line(window, line);
-        wants_redraw = true;
-      }
-      break;
+  const screen_input* input = input_of(screen_state);
+  if (tokno* window = input ? input->window(*this) : nullptr) {
+    const int32_t line = window->line_at(x, y);
+    if (line != window->hover) {
+      const int32_t last = static_cast<int32_t>(window->lines.size()) - 1;
+      // On the match panel only the last line ("Leave game") counts as under the pointer.
+      const int32_t hover = !input->last_line_only || line == last ? line : -1;
+      if (hover != -1)
+        zvuk(cue::pointing);
+      window->hover = hover;
+      highlight_line(*window, line);
+      wants_redraw = true;
     }
-    case screen::match:
-    case screen::match_over: {
-      // Only the last line ("Leave game") counts as under the pointer.
-      const int32_t line = match_panel.line_at(x, y);
-      if (line != match_panel.hover) {
-        const int32_t last = static_cast<int32_t>(match_panel.lines.size()) - 1;
-        if (line == last)
-          zvuk(hover_cue);
-        match_panel.hover = line == last ? line : -1;
-        highlight_line(match_panel, line);
-        wants_redraw = true;
-      }
-      break;
-    }
-    default:
-      break;
   }
 
   if (wants_redraw)
@@ -164,35 +91,26 @@ void Tvel::FormMouseUp(MouseButton /*button*/, int x, int y) {
   }
 
   const uint8_t state = screen_state;
-  switch (state) {
-    case screen::main_menu:
-    case screen::high_scores:
-    case screen::options: {
-      tokno& window = *active_window(*this);
-      if (window.hover != window.pressed)
-        return;  // released elsewhere than pressed
-      if (window.hover != -1)
-        zvuk(choose_cue);
-      choose_line(*this, state, window.line_at(x, y));
-      if (state != screen::main_menu)
-        redraw(*this);
-      break;
-    }
-    case screen::match:
-    case screen::match_over: {
-      const int32_t last = static_cast<int32_t>(match_panel.lines.size()) - 1;
-      if (match_panel.pressed != match_panel.hover || match_panel.line_at(x, y) != last)
-        return;
-      zvuk(choose_cue);
-      if (state == screen::match)
-        hra_zaciatok();  // the match is dropped
-      else
-        hra_zapis();
-      break;
-    }
-    default:
-      break;
+  const screen_input* input = input_of(state);
+  tokno* window = input ? input->window(*this) : nullptr;
+  if (!window)
+    return;
+  if (input->last_line_only) {
+    const int32_t last = static_cast<int32_t>(window->lines.size()) - 1;
+    if (window->pressed != window->hover || window->line_at(x, y) != last)
+      return;
+    zvuk(cue::choose);
+    run_line_action(*this, line_action_of(*input, last), last);  // leaves the match
+    return;
   }
+  if (window->hover != window->pressed)
+    return;  // released elsewhere than pressed
+  if (window->hover != -1)
+    zvuk(cue::choose);
+  const int32_t line = window->line_at(x, y);
+  run_line_action(*this, line_action_of(*input, line), line);
+  if (state != screen::main_menu)
+    redraw(*this);
 }
 
 }  // namespace veltoro

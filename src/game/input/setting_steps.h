@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/search/strengths.h"
+
 namespace veltoro {
 
-// The largest player kind (4 "ExperT") and stone colour (7 "WhitE").
-inline constexpr uint8_t last_kind = 4;
+// The largest stone colour (7 "WhitE").
 inline constexpr uint8_t last_colour = 7;
 // The largest high-score table number.
 inline constexpr uint8_t last_table = 4;
@@ -48,6 +49,19 @@ inline void step_option_forward(int line, uint8_t& kind1, uint8_t& colour1, uint
     kind2 = step_up(kind2, last_kind);
   else if (line == 4)
     colour2 = colour_up(colour2, colour1);
+}
+
+// Steps the setting of options-menu line 1..4 back, as step_option_forward steps it forward.
+inline void step_option_backward(int line, uint8_t& kind1, uint8_t& colour1, uint8_t& kind2,
+                                 uint8_t& colour2) {
+  if (line == 1)
+    kind1 = step_down(kind1, last_kind);
+  else if (line == 2)
+    colour1 = colour_down(colour1, colour2);
+  else if (line == 3)
+    kind2 = step_down(kind2, last_kind);
+  else if (line == 4)
+    colour2 = colour_down(colour2, colour1);
 }
 
 }  // namespace veltoro

@@ -1,6 +1,7 @@
 // The computer's turn in two phases, one per polozka tick: search and show the move as a ghost,
 // then make it nine ticks later. The same ticks play the demonstration match behind the menus.
 #include "core/board/move_lock.h"
+#include "core/search/strengths.h"
 #include "game/tvel.h"
 
 namespace veltoro {
@@ -9,26 +10,6 @@ namespace {
 // Ticks from showing a computer's move to making it: set on the ghost tick, which already
 // counts one of them down.
 constexpr int32_t ghost_ticks = 10;
-
-// Search settings of one computer strength.
-struct search_setting {
-  uint8_t level;
-  uint8_t depth;
-};
-
-// The search settings of computer strength kind (1 "RookiE" .. 4 "ExperT").
-search_setting setting_of(uint8_t kind) {
-  switch (kind) {
-    case 2:
-      return {10, 2};
-    case 3:
-      return {20, 3};
-    case 4:
-      return {30, 4};
-    default:
-      return {0, 0};
-  }
-}
 
 // One acting tick's work under the tick's lock: the first phase when no move is pending, then
 // the countdown, which makes the move when it reaches 0. Returns at the first failed checkpoint.
@@ -45,8 +26,8 @@ void play_computer_tick(Tvel& g, const move_lock_scope& lock) {
       }
       return;
     }
-    const search_setting setting = setting_of(g.side_kind[g.side_to_move]);
-    g.komp(setting.level, setting.depth, g.side_to_move);
+    const player_kind& strength = kind_of(g.side_kind[g.side_to_move]);
+    g.komp(strength.level, strength.depth, g.side_to_move);
     if (!lock.holds())
       return;
     g.tahaj(true, g.chosen_col, g.chosen_row);

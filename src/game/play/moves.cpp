@@ -6,13 +6,6 @@
 #include "view/score_line.h"
 
 namespace veltoro {
-namespace {
-
-constexpr uint8_t ghost_cue = 2;   // a move shown as a ghost in a match
-constexpr uint8_t placed_cue = 3;  // a stone placed in a match
-
-}  // namespace
-
 void Tvel::tahaj(bool ghost_only, uint8_t col, uint8_t row) {
   const move_lock_scope lock(move_lock, screen_state);
   const side_t s = side_to_move;
@@ -29,12 +22,12 @@ void Tvel::tahaj(bool ghost_only, uint8_t col, uint8_t row) {
         return;
       board.ghost[col][row] = s;
       if (screen_state == screen::match)
-        zvuk(ghost_cue);
+        zvuk(cue::ghost);
     }
   } else {
     const int n = board.turn_all(false, col, row, s);
     if (screen_state == screen::match) {
-      zvuk(placed_cue);
+      zvuk(cue::stone);
       // Scores stop at 0 and 65535: a wrapped loser would read as a winner everywhere the
       // scores are compared.
       const scores_after_move after = score_move(side_score[s], side_score[-s], n);

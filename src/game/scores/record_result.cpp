@@ -1,24 +1,11 @@
 #include <string_view>
 
+#include "core/search/strengths.h"
 #include "game/tvel.h"
 
 namespace veltoro {
 
 namespace {
-
-// The second name of a row won against a computer of the given level (1..4).
-std::string_view level_name(uint8_t kind) {
-  switch (kind) {
-    case 1:
-      return "RookiE";
-    case 2:
-      return "BeginneR";
-    case 3:
-      return "IntermediatE";
-    default:
-      return "ExperT";
-  }
-}
 
 constexpr std::string_view caret = "|";
 
@@ -55,7 +42,7 @@ void Tvel::hra_zapis() {
   row.names[+1].assign(caret);
   row.styles[+1] = w > 0 ? player1_colour : player2_colour;
   row.styles[-1] = w > 0 ? player2_colour : player1_colour;
-  row.names[-1].assign(side_kind[-w] == 0 ? caret : level_name(side_kind[-w]));
+  row.names[-1].assign(side_kind[-w] == person_kind ? caret : kind_of(side_kind[-w]).name);
 
   // The board behind the high-score window goes back to the demonstration match.
   side_kind[-1] = 1;

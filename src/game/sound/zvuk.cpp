@@ -1,20 +1,15 @@
+#include "assets/sound_cues.h"
 #include "game/tvel.h"
 
 namespace veltoro {
 
-namespace {
-
-// The one cue that holds the game until it has finished: the activation of a menu line.
-constexpr uint8_t blocking_cue = 5;
-
-}  // namespace
-
 void Tvel::zvuk(uint8_t n) {
-  if (n < 1 || n > 5)
+  if (n < cue::first || n > cue::last)
     return;
   // The platform stops whatever cue is playing and never reports a failure: a cue that cannot
-  // be played (no device, a recording that did not decode) is simply not heard.
-  platform.play_sound(n, sounds.samples(n), n == blocking_cue);
+  // be played (no device, a recording that did not decode) is simply not heard. Only the chosen
+  // line's chime holds the game until it has finished.
+  platform.play_sound(n, sounds.samples(n), n == cue::choose);
 }
 
 }  // namespace veltoro
