@@ -7,6 +7,7 @@
 #include "assets/sound_cues.h"
 #include "assets/tbmp.h"
 #include "core/bitmap32.h"
+#include "core/board/move_lock.h"
 #include "core/board/side.h"
 #include "core/random.h"
 #include "core/scores/tscore_row.h"
@@ -60,7 +61,7 @@ class Tvel final : public WindowEvents {
 
   // ---- Shared state ----
   uint8_t screen_state = 0;
-  uint8_t move_lock = 0;  // FormCreate sets 4 (free)
+  uint8_t move_lock = lock_free;
   bool gliding = false;
   side_t side_to_move = 0;
   by_side<uint8_t> side_kind;    // 0 person, 1..4 computer strength

@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 #include "core/scores/default_rows.h"
+#include "view/darken.h"
 #include "view/draw_target.h"
 #include "view/ttabulka.h"
 
@@ -46,72 +43,6 @@ constexpr Decoration decorations[] = {{3, spr::znacka_m, 25, 0},
                                       {5, spr::martan, 35, 0},
                                       {6, spr::lienka, 30, 2}};
 
-// One byte of a pixel times 0.7, rounded to nearest with halves down: (7 * v + 4) div 10. The
-// division is a multiply and a shift, exact for every byte value (7 * 255 + 4 = 1789).
-constexpr uint32_t darken_byte(uint32_t v) {
-  return ((7 * v + 4) * 52429u) >> 19;
-}
-
-constexpr bool darken_byte_is_exact() {
-  for (uint32_t v = 0; v < 256; ++v)
-    if (darken_byte(v) != (7 * v + 4) / 10)
-      return false;
-  return true;
-}
-static_assert(darken_byte_is_exact());
-
-// The three colour bytes of a pixel darkened; the top byte stays.
-constexpr uint32_t darken_pixel(uint32_t v) {
-  return (v & 0xFF000000u) | (darken_byte((v >> 16) & 0xFF) << 16) |
-         (darken_byte((v >> 8) & 0xFF) << 8) | darken_byte(v & 0xFF);
-}
-
-// Darkens count pixels from p on, one at a time.
-void darken_run_plain(uint32_t* p, int count) {
-  for (int i = 0; i < count; ++i)
-    p[i] = darken_pixel(p[i]);
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-// The same arithmetic on 16-bit lanes, 8 pixels a step: 7 * v + 4 fits 16 bits, and
-// (x * 52429) >> 19 is the high half of the 16-bit product shifted right by 3.
-__attribute__((target("avx2"))) inline __m256i darken_lanes(__m256i w) {
-  const __m256i x =
-      _mm256_add_epi16(_mm256_mullo_epi16(w, _mm256_set1_epi16(7)), _mm256_set1_epi16(4));
-  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<int16_t>(52429))),
-                           3);
-}
-
-__attribute__((target("avx2"))) void darken_run_avx2(uint32_t* p, int count) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i top_bytes = _mm256_set1_epi32(static_cast<int32_t>(0xFF000000u));
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-    // Unpacking and packing work within 128-bit halves, so the pixel order is kept.
-    const __m256i dark = _mm256_packus_epi16(darken_lanes(_mm256_unpacklo_epi8(v, zero)),
-                                             darken_lanes(_mm256_unpackhi_epi8(v, zero)));
-    const __m256i kept =
-        _mm256_or_si256(_mm256_andnot_si256(top_bytes, dark), _mm256_and_si256(top_bytes, v));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), kept);
-  }
-  // Leave no upper register halves dirty: the plain code after this would pay for them.
-  _mm256_zeroupper();
-  darken_run_plain(p + i, count - i);
-}
-
-#endif
-
-// The fastest darkening this processor can run.
-using darken_function = void (*)(uint32_t*, int);
-darken_function pick_darkening() {
-#if defined(__x86_64__) || defined(__i386__)
-  if (__builtin_cpu_supports("avx2"))
-    return darken_run_avx2;
-#endif
-  return darken_run_plain;
-}
-
 // Darkens every pixel of the window's area that lies inside the frame.
 void darken_area(Bitmap32& frame, int32_t x, int32_t y) {
   const int64_t left = std::max<int64_t>(x, 0);
@@ -120,7 +51,6 @@ void darken_area(Bitmap32& frame, int32_t x, int32_t y) {
   const int64_t bottom = std::min<int64_t>(int64_t{y} + window_height - 1, frame.height - 1);
   if (left > right || top > bottom)
     return;
-  static const darken_function darken_run = pick_darkening();
   const int count = static_cast<int>(right - left + 1);
   for (int64_t r = top; r <= bottom; ++r)
     darken_run(frame.row(static_cast<int>(r)) + left, count);
@@ -197,22 +127,7 @@ void ttabulka::draw_table(DrawTarget& target, const score_tables& tables,
 }
 
 void ttabulka::fill_defaults(score_tables& tables, RandomSource& random) {
-  for (int t = 0; t < table_count; ++t) {
-    for (int r = 1; r <= table_rows; ++r) {
-      tscore_row& row = tables.at(t, r);
-      row.styles[+1] = static_cast<uint8_t>(random.below(8) | (r == 1 ? 0x08 : 0));
-      row.styles[-1] = static_cast<uint8_t>(random.below(8));
-      row.score = static_cast<uint16_t>(1200 - 100 * r);
-      row.names[+1].assign(default_credit_names[r - 1]);
-      if (t == 0) {
-        row.names[-1].assign(default_joke_names[r - 1]);
-      } else {
-        // 0 and 1 give the level's own name, 2 and 3 its two nicknames.
-        const uint32_t draw = random.below(4);
-        row.names[-1].assign(default_level_names[t][draw < 2 ? 0 : draw - 1]);
-      }
-    }
-  }
+  fill_default_tables(tables, random);
 }
 
 }  // namespace veltoro

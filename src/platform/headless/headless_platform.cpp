@@ -102,12 +102,6 @@ void HeadlessPlatform::queue_key_up(uint16_t key, uint8_t modifiers) {
 void HeadlessPlatform::queue_close() {
   queue_.push_back({Event::close});
 }
-void HeadlessPlatform::queue_click(int x, int y, MouseButton button) {
-  queue_mouse_move(x, y);
-  queue_mouse_down(x, y, button);
-  queue_mouse_up(x, y, button);
-}
-
 bool HeadlessPlatform::pump() {
   if (ended)
     return false;

@@ -46,8 +46,6 @@ class HeadlessPlatform final : public Platform {
   void queue_mouse_up(int x, int y, MouseButton button = MouseButton::left);
   void queue_key_up(uint16_t key, uint8_t modifiers = 0);
   void queue_close();
-  // Queues a press and a release at (x, y), with a move there first.
-  void queue_click(int x, int y, MouseButton button = MouseButton::left);
 
   // The top-level message loop for ms of virtual time: delivers the queued events, then fires
   // timers as they come due (moving the clock to each due tick), until the time is up.

@@ -20,9 +20,6 @@ class SdlSound {
   // queue has run dry and the clip's own length has passed.
   void play(std::span<const int16_t> samples, bool wait);
 
-  // Whether a device is open (false: silent).
-  bool is_open() const { return device_ != 0; }
-
  private:
   bool open_device();
 

@@ -44,7 +44,6 @@ struct BoardPerft {
 
 TEST(RulesPerft, TurnAllCountsMatchThePublishedFigures) {
   BoardPerft p;
-  p.game.move_lock = 4;
   p.game.hrapoz();
   for (int depth = 1; depth <= 7; ++depth)
     EXPECT_EQ(p.count(+1, depth), published[depth - 1]) << "depth " << depth;

@@ -19,10 +19,7 @@ struct RulesTest : ::testing::Test {
   Tvel game{platform, random};
   tdoska& board = game.board;
 
-  RulesTest() {
-    game.move_lock = 4;
-    game.screen_state = 3;
-  }
+  RulesTest() { game.screen_state = 3; }
   // The count turn_all gives each cell, as a grid.
   grid8<int> counts(side_t side) {
     grid8<int> result{};

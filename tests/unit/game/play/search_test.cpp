@@ -33,7 +33,6 @@ struct SearchTest : ::testing::TestWithParam<search_function> {
   search_trace trace;
 
   SearchTest() {
-    game.move_lock = 4;
     game.screen_state = 3;
     game.side_to_move = +1;
     seats(1, 0);
@@ -350,7 +349,6 @@ TEST(GameSearch, KompIsTheFastSearch) {
   HeadlessPlatform platform;
   ScriptedRandom random({2});
   Tvel game(platform, random);
-  game.move_lock = 4;
   game.board.stones = stones_from(start_rows);
   EXPECT_EQ(game.komp(0, 0, +1), 1);
   EXPECT_EQ(game.chosen_col, 4);
@@ -361,7 +359,6 @@ TEST(GameSearch, SearchesAllocateNothing) {
   HeadlessPlatform platform;
   GameRandom random(7);
   Tvel game(platform, random);
-  game.move_lock = 4;
   game.side_kind[+1] = game.side_kind[-1] = 4;
   const std::vector<game_position> positions = rookie_game_positions(2);
   search_trace trace;
