@@ -35,7 +35,7 @@ inline constexpr uint8_t transition = 6;
 }  // namespace screen
 
 // The main window: owns every piece of the game's state and runs the game flow. Member
-// functions are defined in the source files of the subsystem they belong to.
+// functions are defined in the source files of src/game/, one folder per part of the game.
 class Tvel final : public WindowEvents {
  public:
   // A game talking to platform and drawing its random numbers from random. Nothing runs until
@@ -46,42 +46,43 @@ class Tvel final : public WindowEvents {
   Tvel& operator=(const Tvel&) = delete;
 
   // ---- Platform and shared objects (created by FormCreate) ----
-  Platform& platform;
-  RandomSource& random;
+  Platform& platform;    // the window, timers, sound and clock the game runs on
+  RandomSource& random;  // the game's one random generator
   std::string table_file_name = "veltoro.tab";  // the table file, relative to the current dir
   // The table file exists but could not be read at start-up: the save leaves it as it is, so
   // scores that could not be read are not replaced by the defaults.
   bool table_file_unreadable = false;
-  Bitmap32 back_buffer;
-  Bitmap32 row_strip;
-  std::unique_ptr<Canvas> canvas;
-  std::unique_ptr<tbmp> sprites;
-  std::unique_ptr<DrawTarget> draw_target;
-  SoundCues sounds;
+  Bitmap32 back_buffer;            // the 640x480 frame every drawing goes into
+  Bitmap32 row_strip;              // the band behind the name under edit, saved while it is edited
+  std::unique_ptr<Canvas> canvas;  // text on the back buffer
+  std::unique_ptr<tbmp> sprites;   // the pictures, drawn onto the back buffer
+  std::unique_ptr<DrawTarget> draw_target;  // back buffer, sprites and canvas together
+  SoundCues sounds;                         // the five decoded cue recordings
 
   // ---- Shared state ----
-  uint8_t screen_state = 0;
+  uint8_t screen_state = 0;  // the screen shown, one of screen::*
+  // The board's lock: lock_free, or the screen on which the board work holding it began.
   uint8_t move_lock = lock_free;
-  bool gliding = false;
-  side_t side_to_move = 0;
-  by_side<uint8_t> side_kind;    // 0 person, 1..4 computer strength
-  by_side<uint16_t> side_score;  // match scores
-  uint8_t player1_kind = 0;
-  uint8_t player1_colour = 0;
-  uint8_t player2_kind = 0;
-  uint8_t player2_colour = 0;
-  uint8_t shown_table = 0;
-  int32_t computer_countdown = 0;
-  uint8_t chosen_col = 0;
+  bool gliding = false;            // the glide loop runs: handlers leave drawing to it
+  side_t side_to_move = 0;         // +1 or -1
+  by_side<uint8_t> side_kind;      // each seat's player kind: 0 person, 1..4 computer
+  by_side<uint16_t> side_score;    // the match scores
+  uint8_t player1_kind = 0;        // the options: player 1's kind (0..4)
+  uint8_t player1_colour = 0;      // player 1's stone colour (0..7)
+  uint8_t player2_kind = 0;        // player 2's kind
+  uint8_t player2_colour = 0;      // player 2's stone colour, never player 1's
+  uint8_t shown_table = 0;         // the high-score table shown (0 people, 1..4 strengths)
+  int32_t computer_countdown = 0;  // ticks until the computer makes the move it ghosted
+  uint8_t chosen_col = 0;          // the cell the last search chose
   uint8_t chosen_row = 0;
-  score_tables tables;
+  score_tables tables;  // the five high-score tables
   // Name-entry state.
-  tscore_row edit_entry;
-  uint8_t edit_row = 0;
-  side_t edit_field = 0;
-  uint8_t edit_cursor = 0;
-  bool second_name_pending = false;
-  uint8_t code_state = 0;
+  tscore_row edit_entry;             // the row under edit, the caret in the name being typed
+  uint8_t edit_row = 0;              // its rank in table shown_table
+  side_t edit_field = 0;             // which of its names is typed: +1 first, -1 second
+  uint8_t edit_cursor = 0;           // the caret's place in that name, 1-based
+  bool second_name_pending = false;  // the loser of a match between people types next
+  uint8_t code_state = 0;            // progress through a hidden decoration code
 
   // ---- The nine screen items ----
   tpolozka logo_item;
@@ -94,7 +95,7 @@ class Tvel final : public WindowEvents {
   tdoska board;
   ttabulka score_table;
 
-  // ---- Start-up and shutdown (app/start_up.cpp) ----
+  // ---- Start-up and shutdown (flow/start_up.cpp) ----
   // Builds everything once, loads the table file and arms the start timer.
   void FormCreate();
   // The one-shot start: switches uvodhry off, then init.
@@ -106,12 +107,12 @@ class Tvel final : public WindowEvents {
   // Stops the computer timer, releases the objects, saves the table file, ends the process.
   [[noreturn]] void final();
 
-  // Gives the four menu windows their lines as at start-up (menus/menu_contents.cpp).
+  // Gives the four menu windows their lines as at start-up (input/menu_contents.cpp).
   void fill_menu_lines();
   // Gives the match panel its seven lines afresh, as at start-up and at the match start.
   void fill_match_panel_lines();
 
-  // ---- Screen flow (app/transitions.cpp, app/glide_loop.cpp) ----
+  // ---- Screen flow (flow/transitions.cpp, flow/glide_loop.cpp) ----
   // To the main menu.
   void hra_zaciatok();
   // To the options.
@@ -123,7 +124,7 @@ class Tvel final : public WindowEvents {
   // The glide loop: runs until the board, the menus and the panel rest.
   void pobez();
 
-  // ---- Frame composition (graphics/compose.cpp) ----
+  // ---- Frame composition (flow/compose.cpp) ----
   // Composes the whole frame into back_buffer; shows it when present is true.
   void prekresli(bool present);
 
@@ -131,7 +132,7 @@ class Tvel final : public WindowEvents {
   // Plays cue 1..5 (1-4 in the background, 5 to its end); other numbers play nothing.
   void zvuk(uint8_t n);
 
-  // ---- Board rules (board/rules.cpp) ----
+  // ---- Board rules (play/rules.cpp) ----
   // Number of cells holding a stone of side.
   int pocet(side_t side) const;
   // True when side has no legal move; leaves stones and ghost as they were.
@@ -139,11 +140,11 @@ class Tvel final : public WindowEvents {
   // Prepares a new demonstration game: random colours, starting position, side +1 to move.
   void hrapoz();
 
-  // ---- Moves (board/moves.cpp) ----
+  // ---- Moves (play/moves.cpp) ----
   // Shows (ghost_only) or makes the move of side_to_move on (col, row).
   void tahaj(bool ghost_only, uint8_t col, uint8_t row);
 
-  // ---- Computer player (computer/) ----
+  // ---- Computer player (play/search.cpp, play/computer_turn.cpp) ----
   // Searches the board for side; writes chosen_col/chosen_row when side has a move.
   int32_t komp(uint8_t level, uint8_t depth, side_t side);
   // The search komp makes: the board, the side, the strength's settings and the game's lock.
@@ -153,7 +154,7 @@ class Tvel final : public WindowEvents {
   // The computer's turn and the demonstration match, once per polozka tick.
   void polozkaTimer();
 
-  // ---- Input (menus/mouse_input.cpp, menus/keyboard_input.cpp) ----
+  // ---- Input (input/) ----
   // A mouse button went down over the window.
   void FormMouseDown(MouseButton button, int x, int y);
   // The mouse moved over the window.
