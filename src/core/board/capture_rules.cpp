@@ -1,9 +1,14 @@
 #include "core/board/capture_rules.h"
 
+#include <cassert>
+
 namespace veltoro {
 
 int turn_line(const stone_grid& stones, stone_grid& layer, uint8_t col, uint8_t row, int8_t dcol,
               int8_t drow, side_t side) {
+  assert(col >= 1 && col <= 8 && row >= 1 && row <= 8);
+  assert(side == +1 || side == -1);
+  assert(dcol >= -1 && dcol <= 1 && drow >= -1 && drow <= 1 && (dcol != 0 || drow != 0));
   const auto on_board = [](int v) { return v >= 1 && v <= 8; };
   int c = col, r = row;
   bool passed = false;
