@@ -6,20 +6,14 @@
 // exactly half-way between two pixels is recognised exactly and rounded by the board's rule.
 #include <cstdint>
 
+#include "view/board_lattice.h"
 #include "view/draw_target.h"
 #include "view/tdoska.h"
 
 namespace veltoro {
 namespace {
 
-constexpr int64_t column_tenths = 489;  // 48.9 px per column
-constexpr int64_t lean_tenths = 151;    // 15.1 px to the right per row upwards
-constexpr int row_height = 50;
-
-// Offsets of the three sprites from a cell's lattice point.
-constexpr int large_dx = 2, large_dy = 6;
-constexpr int small_dx = 9, small_dy = 13;
-constexpr int cursor_dx = -2, cursor_dy = 3;
+using namespace board_lattice;
 
 // Floor division for a positive divisor.
 constexpr int64_t floor_div(int64_t a, int64_t b) {
