@@ -10,7 +10,9 @@ int Tvel::pocet(side_t side) const {
 bool Tvel::zakys(side_t side) {
   const grid8<int8_t> saved = board.ghost;
   bool stuck = true;
-  // Every cell is tried, also after the first legal move is found.
+  // Every cell is tried, also after the first legal move is found: each try checks the lock and
+  // clears the ghost layer like any use of the capture rule, so the answer and what the board
+  // holds afterwards never depend on where the first move lies.
   for (uint8_t col = 1; col <= 8; ++col)
     for (uint8_t row = 1; row <= 8; ++row)
       if (board.turn_all(true, col, row, side) > 0)
