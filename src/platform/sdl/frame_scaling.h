@@ -37,14 +37,36 @@ inline int frame_coordinate(int window_coordinate, int frame_edge, int scale) {
   return from_edge >= 0 ? from_edge / scale : -((-from_edge + scale - 1) / scale);
 }
 
+// enlarge_row for one fixed scale, so the compiler can unroll and vectorise the repeats.
+template <int scale>
+void enlarge_row_by(const uint32_t* row, uint32_t* out, int count) {
+  const int whole = count / scale;
+  for (int x = 0; x < whole; ++x) {
+    for (int k = 0; k < scale; ++k)
+      out[x * scale + k] = row[x];
+  }
+  for (int done = whole * scale; done < count; ++done)
+    out[done] = row[whole];
+}
+
 // Writes the first `count` pixels of a frame row enlarged `scale` times (each pixel repeated),
 // into out; count is in output pixels and may end inside a repeated pixel.
 inline void enlarge_row(const uint32_t* row, int scale, uint32_t* out, int count) {
-  for (int done = 0; done < count; ++row) {
-    const uint32_t pixel = *row;
-    const int end = std::min(count, done + scale);
-    while (done < end)
-      out[done++] = pixel;
+  switch (scale) {
+    case 1:
+      return enlarge_row_by<1>(row, out, count);
+    case 2:
+      return enlarge_row_by<2>(row, out, count);
+    case 3:
+      return enlarge_row_by<3>(row, out, count);
+    case 4:
+      return enlarge_row_by<4>(row, out, count);
+    default:
+      for (int done = 0; done < count; ++row) {
+        const int end = std::min(count, done + scale);
+        while (done < end)
+          out[done++] = *row;
+      }
   }
 }
 

@@ -60,6 +60,10 @@ TEST(FrameScaling, AnEnlargedRowRepeatsEachPixelAndStopsAtTheCount) {
            {2, 3, {0x111111, 0x111111, 0x222222}},
            {3, 7, {0x111111, 0x111111, 0x111111, 0x222222, 0x222222, 0x222222, 0x333333}},
            {4, 2, {0x111111, 0x111111}},
+           {5,
+            11,
+            {0x111111, 0x111111, 0x111111, 0x111111, 0x111111, 0x222222, 0x222222, 0x222222,
+             0x222222, 0x222222, 0x333333}},
        }) {
     std::vector<uint32_t> out(c.expected.size() + 1, 0xDEAD);
     enlarge_row(row.data(), c.scale, out.data(), c.count);
