@@ -8,9 +8,12 @@ with no pause longer than 50 ms between them (outside a glide the game updates t
 most once per 100 ms timer tick). Measured: the first glide (the main menu comes in), a match
 start (Enter) and the way back (Escape), each several times.
 
+With --scales 1 2 the games run with --scale 1, then --scale 2 (and so on), in one X server,
+so the rates at each window size are measured in the same run.
+
 Run by hand after a build (needs a C compiler for the preloaded library):
     VELTORO_BIN=build/src/veltoro VELTORO_X11_HELPER=build/tests/e2e/veltoro_x11_helper \\
-      python3 bench/glide_rate.py [--runs N]
+      python3 bench/glide_rate.py [--runs N] [--scales 1 2]
 """
 
 import argparse
@@ -91,10 +94,12 @@ class Session(harness.GameTest):
 
     library = None
     results = []
+    scale = 1
 
     def runTest(self):
         notes = os.path.join(self.work_dir, "frames.txt")
-        game = self.start_game(env={"LD_PRELOAD": self.library, "VELTORO_FRAME_NOTES": notes})
+        game = self.start_game(env={"LD_PRELOAD": self.library, "VELTORO_FRAME_NOTES": notes},
+                               args=("--scale", str(self.scale)))
         game.server.run("xdotool", "mousemove", "--window", str(game.window), "5", "5")
         time.sleep(3.0)  # the first glide and a pause
         game.focus()
@@ -110,36 +115,45 @@ class Session(harness.GameTest):
             raise AssertionError(f"found {len(found)} glides, expected {len(names)}")
         for name, run in zip(names, found):
             span_ms = (run[-1] - run[0]) / 1000
-            Session.results.append((name, len(run), span_ms, (len(run) - 1) / span_ms * 1000))
+            Session.results.append((self.scale, name, len(run), span_ms,
+                                    (len(run) - 1) / span_ms * 1000))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5, help="games to run (default 5)")
+    parser.add_argument("--scales", type=int, nargs="+", default=[1],
+                        help="window scales to measure, each in its own games (default 1)")
     args = parser.parse_args()
+    largest = max(args.scales)
+    Session.screen_size = (max(harness.SCREEN_WIDTH, harness.WIDTH * largest + 64),
+                           max(harness.SCREEN_HEIGHT, harness.HEIGHT * largest + 64))
     with tempfile.TemporaryDirectory() as folder:
         Session.library = build_frame_note(folder)
         Session.setUpClass()
         try:
             for _ in range(args.runs):
-                session = Session()
-                session.setUp()
-                try:
-                    session.runTest()
-                finally:
-                    session.tearDown()
+                for scale in args.scales:
+                    Session.scale = scale
+                    session = Session()
+                    session.setUp()
+                    try:
+                        session.runTest()
+                    finally:
+                        session.tearDown()
         finally:
             Session.tearDownClass()
-    for name in ["first glide", "match start", "back to the menu"]:
-        rows = [r for r in Session.results if r[0] == name]
-        frames = statistics.median(r[1] for r in rows)
-        span = statistics.median(r[2] for r in rows)
-        fps = sorted(r[3] for r in rows)
-        # The loop counts only the time between its two clock readings (composing and
-        # presenting); the ratio to the nominal 2000 ms shows what the rest costs.
-        print(f"{name:17} frames {frames:6.0f}  over {span:7.1f} ms (x{span / 2000:.3f} of the "
-              f"nominal 2000 ms)  {statistics.median(fps):6.0f} frames/s (min {fps[0]:.0f}, "
-              f"max {fps[-1]:.0f}, {len(rows)} runs)")
+    for scale in args.scales:
+        for name in ["first glide", "match start", "back to the menu"]:
+            rows = [r for r in Session.results if r[0] == scale and r[1] == name]
+            frames = statistics.median(r[2] for r in rows)
+            span = statistics.median(r[3] for r in rows)
+            fps = sorted(r[4] for r in rows)
+            # The loop counts only the time between its two clock readings (composing and
+            # presenting); the ratio to the nominal 2000 ms shows what the rest costs.
+            print(f"scale {scale}  {name:17} frames {frames:6.0f}  over {span:7.1f} ms "
+                  f"(x{span / 2000:.3f} of the nominal 2000 ms)  {statistics.median(fps):6.0f} "
+                  f"frames/s (min {fps[0]:.0f}, max {fps[-1]:.0f}, {len(rows)} runs)")
     return 0
 
 

@@ -8,6 +8,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/bin/veltoro" ] || fail "bin/veltoro missing"
 [ -x "$prefix/bin/veltoro-launcher" ] || fail "bin/veltoro-launcher missing"
+[ -f "$prefix/share/man/man6/veltoro.6" ] || fail "manual page missing"
 desktop="$prefix/share/applications/net.veltoro.Veltoro.desktop"
 [ -f "$desktop" ] || fail "desktop entry missing"
 desktop-file-validate "$desktop"

@@ -1,14 +1,33 @@
-// Program entry: opens the window, builds the game in it and runs the message loop.
+// Program entry: reads the command line, opens the window, builds the game in it and runs the
+// message loop.
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "core/random.h"
 #include "game/tvel.h"
+#include "platform/command_line.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/window_setup.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const veltoro::CommandLine command = veltoro::parse_command_line(
+      std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0));
+  switch (command.action) {
+    case veltoro::CommandAction::show_help:
+      std::fputs(veltoro::help_text().c_str(), stdout);
+      return 0;
+    case veltoro::CommandAction::show_version:
+      std::printf("%s\n", veltoro::application_title);
+      return 0;
+    case veltoro::CommandAction::refuse:
+      std::fprintf(stderr, "veltoro: %s\n%s", command.error.c_str(), veltoro::usage_text().c_str());
+      return 2;
+    case veltoro::CommandAction::play:
+      break;
+  }
   std::string error;
-  auto platform = veltoro::SdlPlatform::open(error);
+  auto platform = veltoro::SdlPlatform::open(error, command.display);
   if (!platform) {
     std::fprintf(stderr, "veltoro: cannot open the game window: %s\n", error.c_str());
     return 1;

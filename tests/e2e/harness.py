@@ -342,10 +342,12 @@ class GameTest(unittest.TestCase):
     """A test case with its own X server (one per class) and a fresh working folder per test."""
 
     server = None
+    # The private screen's size; a class may ask for a larger one.
+    screen_size = (SCREEN_WIDTH, SCREEN_HEIGHT)
 
     @classmethod
     def setUpClass(cls):
-        cls.server = XServer()
+        cls.server = XServer(*cls.screen_size)
         cls.server.start()
 
     @classmethod
@@ -361,15 +363,15 @@ class GameTest(unittest.TestCase):
             game.kill()
         shutil.rmtree(self.work_dir, ignore_errors=True)
 
-    def start_game(self, env=None, wait=True):
-        """Starts veltoro in self.work_dir (its table file lives there) with the dummy audio
-        driver; with wait, returns once its window is shown."""
+    def start_game(self, env=None, wait=True, args=()):
+        """Starts veltoro with the command-line arguments args in self.work_dir (its table file
+        lives there) with the dummy audio driver; with wait, returns once its window is shown."""
         stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
         environment = self.server.environment({"SDL_AUDIODRIVER": "dummy", **(env or {})})
         with open(stderr_path, "wb") as stderr:
-            process = subprocess.Popen([veltoro_binary()], cwd=self.work_dir, env=environment,
-                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=stderr)
+            process = subprocess.Popen([veltoro_binary(), *args], cwd=self.work_dir,
+                                       env=environment, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=stderr)
         game = Game(self.server, process, self.work_dir, stderr_path)
         self.games.append(game)
         if wait:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
@@ -33,7 +34,7 @@ MouseButton mouse_button(uint8_t sdl_button) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const DisplayOptions& display) {
   if (!start_video(error)) {
     SDL_Quit();
     return nullptr;
@@ -43,12 +44,31 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error) {
     SDL_Quit();
     return nullptr;
   }
-  return std::unique_ptr<SdlPlatform>(new SdlPlatform(window));
+  // The window is still hidden: it appears at its final size.
+  int design_left = 0, design_top = 0;
+  SDL_GetWindowPosition(window, &design_left, &design_top);
+  if (display.fullscreen) {
+    // Covering the screen already, so it fills it also where no window manager acts on the
+    // full-screen request (a bare X server).
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+      SDL_SetWindowPosition(window, screen.x, screen.y);
+      SDL_SetWindowSize(window, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (display.scale > 1)
+    SDL_SetWindowSize(window, frame_width * display.scale, frame_height * display.scale);
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform(window, display));
+  platform->kept_left_ = design_left;
+  platform->kept_top_ = design_top;
+  return platform;
 }
 
-SdlPlatform::SdlPlatform(SDL_Window* window)
+SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
     : window_(window),
       shown_(frame_width, frame_height),
+      fullscreen_(display.fullscreen),
+      view_{display.fullscreen ? 1 : display.scale, 0, 0},
       timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)},
       sound_(std::make_unique<SdlSound>()) {
   std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
@@ -89,14 +109,60 @@ void SdlPlatform::repaint() {
     return;
   const int width = std::min(surface->w, shown_.width);
   const int height = std::min(surface->h, shown_.height);
+  if (fullscreen_)
+    view_ = fitted_view(surface->w, surface->h);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
     return;
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, shown_.pixels.data(),
-                    shown_.width * static_cast<int>(sizeof(uint32_t)), surface->format->format,
-                    surface->pixels, surface->pitch);
+  if (view_.plain()) {
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, shown_.pixels.data(),
+                      shown_.width * static_cast<int>(sizeof(uint32_t)), surface->format->format,
+                      surface->pixels, surface->pitch);
+  } else {
+    paint_enlarged(*surface);
+  }
   if (SDL_MUSTLOCK(surface))
     SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);
+}
+
+void SdlPlatform::paint_enlarged(SDL_Surface& surface) {
+  const int width = std::min(view_.width(), surface.w - view_.left);
+  const int height = std::min(view_.height(), surface.h - view_.top);
+  if (width <= 0 || height <= 0)
+    return;
+  // Black around the frame (nothing when the frame fills the window).
+  const Uint32 black = SDL_MapRGB(surface.format, 0, 0, 0);
+  const int right = view_.left + width;
+  const int bottom = view_.top + height;
+  const SDL_Rect margins[] = {{0, 0, surface.w, view_.top},
+                              {0, bottom, surface.w, surface.h - bottom},
+                              {0, view_.top, view_.left, height},
+                              {right, view_.top, surface.w - right, height}};
+  for (const SDL_Rect& margin : margins) {
+    if (margin.w > 0 && margin.h > 0)
+      SDL_FillRect(&surface, &margin, black);
+  }
+  // Each frame row once, enlarged along the row, then copied down to the rows it covers.
+  const bool same_format = surface.format->format == SDL_PIXELFORMAT_RGB888;
+  const int bytes_per_pixel = surface.format->BytesPerPixel;
+  const std::size_t row_bytes = static_cast<std::size_t>(width) * bytes_per_pixel;
+  auto* first = static_cast<uint8_t*>(surface.pixels) + view_.top * surface.pitch +
+                view_.left * bytes_per_pixel;
+  for (int y = 0; y < height; y += view_.scale) {
+    uint8_t* out = first + y * surface.pitch;
+    const uint32_t* source = shown_.row(y / view_.scale);
+    if (same_format) {
+      enlarge_row(source, view_.scale, reinterpret_cast<uint32_t*>(out), width);
+    } else {
+      enlarged_row_.resize(static_cast<std::size_t>(width));
+      enlarge_row(source, view_.scale, enlarged_row_.data(), width);
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, enlarged_row_.data(),
+                        width * static_cast<int>(sizeof(uint32_t)), surface.format->format, out,
+                        surface.pitch);
+    }
+    for (int copy = 1; copy < view_.scale && y + copy < height; ++copy)
+      std::memcpy(out + copy * surface.pitch, out, row_bytes);
+  }
 }
 
 void SdlPlatform::set_timer(TimerId timer, bool enabled) {
@@ -126,13 +192,15 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
     return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      handler_->mouse_down(mouse_button(event.button.button), event.button.x, event.button.y);
+      handler_->mouse_down(mouse_button(event.button.button), frame_x(event.button.x),
+                           frame_y(event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      handler_->mouse_move(event.motion.x, event.motion.y);
+      handler_->mouse_move(frame_x(event.motion.x), frame_y(event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      handler_->mouse_up(mouse_button(event.button.button), event.button.x, event.button.y);
+      handler_->mouse_up(mouse_button(event.button.button), frame_x(event.button.x),
+                         frame_y(event.button.y));
       break;
     case SDL_KEYUP: {
       const SDL_Keysym& key = event.key.keysym;
@@ -189,6 +257,8 @@ SdlPlatform::Borders SdlPlatform::borders() const {
 }
 
 WindowRect SdlPlatform::window_rect() const {
+  if (fullscreen_)
+    return {kept_left_, kept_top_, frame_width, frame_height};
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   SDL_GetWindowSize(window_, &width, &height);
@@ -197,12 +267,20 @@ WindowRect SdlPlatform::window_rect() const {
 }
 
 void SdlPlatform::set_window_top(int top) {
+  if (fullscreen_) {
+    kept_top_ = top;
+    return;
+  }
   int x = 0, y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   SDL_SetWindowPosition(window_, x, top + borders().top);
 }
 
 void SdlPlatform::set_window_left(int left) {
+  if (fullscreen_) {
+    kept_left_ = left;
+    return;
+  }
   int x = 0, y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   SDL_SetWindowPosition(window_, left + borders().left, y);

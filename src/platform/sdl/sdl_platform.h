@@ -6,22 +6,28 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "platform/command_line.h"
 #include "platform/platform.h"
+#include "platform/sdl/frame_scaling.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/timer_schedule.h"
 
 union SDL_Event;
+struct SDL_Surface;
 
 namespace veltoro {
 
-// The platform on SDL2: one fixed 640x480 window, its input, two timers worked out by the
-// message pump, the wall clock, one sound device and the end of the process.
+// The platform on SDL2: one fixed 640x480 window (shown enlarged when asked), its input, two
+// timers worked out by the message pump, the wall clock, one sound device and the end of the
+// process.
 class SdlPlatform final : public Platform {
  public:
   // Opens SDL's video, the hidden window and the sound device; nullptr, with the reason in
-  // error, when there is no display to open the window on.
-  static std::unique_ptr<SdlPlatform> open(std::string& error);
+  // error, when there is no display to open the window on. The display options enlarge the
+  // window; the game still sees 640x480 frames and client pixels.
+  static std::unique_ptr<SdlPlatform> open(std::string& error, const DisplayOptions& display = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -58,16 +64,28 @@ class SdlPlatform final : public Platform {
     int right = 0;
   };
 
-  explicit SdlPlatform(SDL_Window* window);
+  SdlPlatform(SDL_Window* window, const DisplayOptions& display);
   void dispatch(const SDL_Event& event);
+  // Shows the frame enlarged by view_ on the locked surface, black around it.
+  void paint_enlarged(SDL_Surface& surface);
   void fire_due_timers();
   // Milliseconds until the next due tick, or -1 when both timers are off.
   int64_t next_tick_in() const;
   Borders borders() const;
+  // A window pixel's column and row in the frame.
+  int frame_x(int window_x) const { return frame_coordinate(window_x, view_.left, view_.scale); }
+  int frame_y(int window_y) const { return frame_coordinate(window_y, view_.top, view_.scale); }
 
   SDL_Window* window_;
   WindowEvents* handler_ = nullptr;
   Bitmap32 shown_;  // what the window shows: the last presented frame
+  bool fullscreen_;
+  FrameView view_;                      // where the frame lies in the window
+  std::vector<uint32_t> enlarged_row_;  // one enlarged row, for surfaces of another format
+  // Full screen, the window does not move: the place the game gives it is kept for the table
+  // file, so a windowed run later finds the window where it was.
+  int kept_left_ = 0;
+  int kept_top_ = 0;
   std::array<TimerSchedule, 2> timers_;
   std::unique_ptr<SdlSound> sound_;
 };

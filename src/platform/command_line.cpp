@@ -1,0 +1,81 @@
+#include "platform/command_line.h"
+
+#include <string_view>
+
+namespace veltoro {
+
+namespace {
+
+// The scale in text, or 0 when it is not a whole number from smallest_scale to largest_scale.
+int parse_scale(std::string_view text) {
+  if (text.size() != 1 || text[0] < '0' + smallest_scale || text[0] > '0' + largest_scale)
+    return 0;
+  return text[0] - '0';
+}
+
+CommandLine refused(std::string error) {
+  CommandLine result;
+  result.action = CommandAction::refuse;
+  result.error = std::move(error);
+  return result;
+}
+
+std::string bad_scale(std::string_view value) {
+  return "--scale needs a whole number from 1 to 4, not '" + std::string(value) + "'";
+}
+
+}  // namespace
+
+CommandLine parse_command_line(std::span<const char* const> arguments) {
+  CommandLine result;
+  bool help = false;
+  bool version = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      help = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else if (argument == "--fullscreen") {
+      result.display.fullscreen = true;
+    } else if (argument == "--scale") {
+      if (i + 1 == arguments.size())
+        return refused("--scale needs a number from 1 to 4");
+      const std::string_view value = arguments[++i];
+      result.display.scale = parse_scale(value);
+      if (result.display.scale == 0)
+        return refused(bad_scale(value));
+    } else if (argument.starts_with("--scale=")) {
+      const std::string_view value = argument.substr(8);
+      result.display.scale = parse_scale(value);
+      if (result.display.scale == 0)
+        return refused(bad_scale(value));
+    } else if (argument.starts_with("-")) {
+      return refused("unknown option '" + std::string(argument) + "'");
+    } else {
+      return refused("unexpected argument '" + std::string(argument) + "'");
+    }
+  }
+  if (help)
+    result.action = CommandAction::show_help;
+  else if (version)
+    result.action = CommandAction::show_version;
+  return result;
+}
+
+std::string usage_text() {
+  return "Usage: veltoro [--scale N] [--fullscreen] [--help] [--version]\n";
+}
+
+std::string help_text() {
+  return usage_text() +
+         "The board game Veltoro in one 640x480 window. High scores, settings and the window\n"
+         "position are kept in veltoro.tab in the current directory.\n"
+         "\n"
+         "  --scale N     show the window N times as large (N = 1 to 4; default 1)\n"
+         "  --fullscreen  fill the screen, at the largest whole scale that fits, on black\n"
+         "  -h, --help    print this help and exit\n"
+         "  --version     print the version and exit\n";
+}
+
+}  // namespace veltoro
