@@ -19,9 +19,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 import harness  # noqa: E402
 
 
-def measure(server, program, work_dir):
+def measure(server, program, work_dir, audio_driver):
     """One run of the helper's first-frame watch; returns its fields as numbers."""
-    env = server.environment({"SDL_AUDIODRIVER": "dummy"})
+    env = server.environment({"SDL_AUDIODRIVER": audio_driver})
     out = subprocess.run([harness.x11_helper(), "first-frame", *program], cwd=work_dir, env=env,
                          capture_output=True, check=True, timeout=60).stdout.decode()
     fields = dict(item.split("=", 1) for item in out.split())
@@ -36,6 +36,8 @@ def summary(runs, key):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=9, help="runs of each program (default 9)")
+    parser.add_argument("--audio-driver", default="dummy",
+                        help="SDL_AUDIODRIVER (default dummy; an empty one lets the game choose)")
     args = parser.parse_args()
 
     with harness.XServer() as server, tempfile.TemporaryDirectory() as work_dir:
@@ -45,7 +47,8 @@ def main():
         for _ in range(args.runs):  # interleaved, so drifts of the machine hit both alike
             for name, program in programs.items():
                 os.makedirs(os.path.join(work_dir, name), exist_ok=True)
-                results[name].append(measure(server, program, os.path.join(work_dir, name)))
+                results[name].append(measure(server, program, os.path.join(work_dir, name),
+                                             args.audio_driver))
 
     for name, runs in results.items():
         bad = [run["exit"] for run in runs if run["exit"] != 0]

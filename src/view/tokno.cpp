@@ -55,8 +55,16 @@ ttext make_line(std::string_view text, uint32_t colour) {
 
 void tokno::set_lines(std::span<const ttext> new_lines, bool shown, uint8_t line) {
   lines.assign(new_lines.begin(), new_lines.end());
+  resting_colours_.clear();
+  for (const ttext& l : lines)
+    resting_colours_.push_back(l.colour);
   marker_shown = shown;
   marker_line = line;
+}
+
+void tokno::show_resting_colours() {
+  for (std::size_t i = 0; i < lines.size() && i < resting_colours_.size(); ++i)
+    lines[i].colour = resting_colours_[i];
 }
 
 void tokno::draw(DrawTarget& target) const {

@@ -36,12 +36,18 @@ class tokno : public tpolozka {
   // A window with the MENU frame, no lines, at rest.
   tokno() { sprite = spr::menu; }
 
-  // Replaces the lines with copies of the given ones and stores the marker values.
+  // Replaces the lines with copies of the given ones and stores the marker values; their
+  // colours are the lines' resting colours.
   void set_lines(std::span<const ttext> new_lines, bool shown, uint8_t line);
+  // Gives every line its resting colour back, as when nothing is under the pointer.
+  void show_resting_colours();
   // Draws frame, texts and marker into the back buffer.
   void draw(DrawTarget& target) const;
   // The index of the line whose band holds window point (px, py), or -1.
   int32_t line_at(int32_t px, int32_t py) const;
+
+ private:
+  std::vector<uint32_t> resting_colours_;
 };
 
 // The in-match panel: a menu window whose leading score line is bold and that has no marker.

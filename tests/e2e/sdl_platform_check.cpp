@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/window_setup.h"
 
 namespace veltoro {
@@ -241,6 +244,70 @@ TEST_F(SdlPlatformCheck, SoundsPlayWithAndWithoutWaiting) {
   platform->play_sound(3, clip, true);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100))
       << "a waiting sound lasts at least its own length";
+}
+
+// The names of this process's threads.
+std::vector<std::string> thread_names() {
+  std::vector<std::string> names;
+  std::filesystem::path tasks = "/proc/self/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name))
+      names.push_back(name);
+  }
+  return names;
+}
+
+bool an_audio_thread_runs() {
+  for (const std::string& name : thread_names())
+    if (name.rfind("SDLAudio", 0) == 0)
+      return true;
+  return false;
+}
+
+TEST(SdlSoundRest, TheDeviceRestsClosedAfterTheLastCueAndOpensAgainForTheNext) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  {
+    SdlSound sound(std::chrono::milliseconds(50));
+    EXPECT_STREQ(sound.driver(), "dummy");
+    const std::vector<int16_t> clip(2 * 441, 1000);  // 10 ms of stereo
+    sound.play(clip, false);
+    sound.rest_when_idle();
+    EXPECT_TRUE(sound.is_open()) << "the device stays open right after a cue";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sound.rest_when_idle();
+    EXPECT_FALSE(sound.is_open()) << "the device rests after 10 ms of cue and 50 ms of quiet";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (an_audio_thread_runs() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(an_audio_thread_runs()) << "SDL's audio thread ends with the device";
+
+    // The next cue opens the device again, and it plays.
+    sound.play(clip, false);
+    EXPECT_TRUE(sound.is_open());
+    while (sound.queued_bytes() > 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(sound.queued_bytes(), 0u) << "the cue after the rest is taken by the device";
+  }
+  SDL_Quit();
+}
+
+TEST(SdlSoundRest, AWaitingCueAfterARestStillLastsItsLength) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(0), 0);
+  {
+    SdlSound sound(std::chrono::milliseconds(0));
+    sound.rest_when_idle();
+    ASSERT_FALSE(sound.is_open());
+    const std::vector<int16_t> clip(2 * 4410, 1000);  // 100 ms of stereo
+    const auto start = std::chrono::steady_clock::now();
+    sound.play(clip, true);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(sound.queued_bytes(), 0u) << "a waiting cue returns when its samples are taken";
+  }
+  SDL_Quit();
 }
 
 TEST_F(SdlPlatformCheck, EndingTheProcessFromANestedPumpExitsWithStatus0) {

@@ -7,6 +7,9 @@ import harness
 
 # The band of rank 2 in the high-score window resting at (5, 5): lines 5 + 30 * 2 - 26 .. + 29.
 RANK_2_BAND = (5, 39, 636, 69)
+# The first name's part of that band: its rank and score are drawn over themselves by a name-entry
+# redraw but once by a whole frame, so only the name compares across the two.
+FIRST_NAME_BOX = (30, 39, 300, 69)
 # The high-score window's rows.
 TABLE_BOX = (5, 5, 636, 311)
 
@@ -63,6 +66,20 @@ class HighScore(harness.GameTest):
                 row -= 1
             game.key("Return")
 
+    def to_name_entry(self, game, menu):
+        """From the main menu at rest: player 2 becomes a person, the match is played to its
+        end and left; returns the high-score window waiting for the first name."""
+        self.keys(game, "Down", "Return", "Down", "Down", "Down", "Left", "Left", "Escape")
+        self.menu_at_rest(game)
+        game.key("Return")
+        self.settled(game, (0, 0, 640, 480), lambda image: image.share_like(menu) < 0.5,
+                     what="the match board")
+        self.play_moves(game)
+        over = self.settled(game, (0, 0, 640, 480), what="the end of the match")
+        self.save_screenshot(over, "match-over")
+        game.key("Return")  # leaves the match: the high-score window glides in for the names
+        return self.table_at_rest(game, menu, "name entry")
+
     def test_a_match_to_its_end_puts_the_winner_in_the_table_across_a_restart(self):
         game = self.start_game()
         menu = self.menu_at_rest(game)
@@ -73,18 +90,7 @@ class HighScore(harness.GameTest):
         self.keys(game, "Escape")
         self.menu_at_rest(game)
 
-        # Options: player 2 becomes a person; back to the menu; a match.
-        self.keys(game, "Down", "Return", "Down", "Down", "Down", "Left", "Left", "Escape")
-        self.menu_at_rest(game)
-        game.key("Return")
-        self.settled(game, (0, 0, 640, 480), lambda image: image.share_like(menu) < 0.5,
-                     what="the match board")
-        self.play_moves(game)
-        over = self.settled(game, (0, 0, 640, 480), what="the end of the match")
-        self.save_screenshot(over, "match-over")
-
-        game.key("Return")  # leaves the match: the high-score window glides in for the names
-        blank = self.table_at_rest(game, menu, "name entry")
+        blank = self.to_name_entry(game, menu)
         # "Róza" (the dead key gives the acute) with the emblem, then the loser's name.
         game.key("r", modifiers=("shift",))
         self.keys(game, "backslash", "o", "z", "a", "Up")
@@ -112,6 +118,25 @@ class HighScore(harness.GameTest):
         self.save_screenshot(reopened, "table-after-restart")
         self.assertEqual(reopened.crop(RANK_2_BAND).rgb, shown.crop(RANK_2_BAND).rgb)
 
+    def test_a_lock_key_released_after_the_dead_key_ends_the_accent(self):
+        game = self.start_game()
+        menu = self.menu_at_rest(game)
+        game.focus()
+        blank = self.to_name_entry(game, menu)
+
+        def typed(names, unlike):
+            self.keys(game, *names)
+            return self.table_at_rest(game, menu, "the name after " + ", ".join(names),
+                                      unlike=unlike)
+
+        # Backslash, Caps Lock, a types a plain "a" (Caps Lock once more turns it off again).
+        through_lock = typed(["backslash", "Caps_Lock", "a", "Caps_Lock"], blank)
+        self.save_screenshot(through_lock, "backslash-caps-lock-a")
+        plain = typed(["a"], typed(["BackSpace"], through_lock))
+        self.assertEqual(through_lock.crop(FIRST_NAME_BOX).rgb, plain.crop(FIRST_NAME_BOX).rgb)
+        # Without the lock key between them the same keys give the acute a, another picture.
+        acute = typed(["backslash", "a"], typed(["BackSpace"], plain))
+        self.assertNotEqual(acute.crop(FIRST_NAME_BOX).rgb, plain.crop(FIRST_NAME_BOX).rgb)
 
 if __name__ == "__main__":
     harness.main()

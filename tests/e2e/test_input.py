@@ -42,6 +42,53 @@ class Input(harness.GameTest):
         game.wait_for_frame(lambda image: region(image, MENU_BOX) != region(resting, MENU_BOX),
                             what="the keyboard marker in the menu")
 
+    def test_the_keypad_with_num_lock_off_moves_like_the_arrows(self):
+        # Xvfb starts with Num Lock off: keypad 2 and 4 are Down and Left.
+        game = self.start_game()
+        resting = self.menu_at_rest(game)
+        game.focus()
+        game.key("KP_Down")
+        game.key("KP_Down")
+        by_keypad = game.wait_for_frame(
+            lambda image: region(image, MENU_BOX) != region(resting, MENU_BOX),
+            what="the keyboard marker moved by the keypad")
+        self.save_screenshot(by_keypad, "keypad-marker")
+        game.key("Up")
+        game.key("Up")
+        game.wait_for_frame(lambda image: region(image, MENU_BOX) != region(by_keypad, MENU_BOX),
+                            what="the marker back on the first line")
+        game.key("Down")
+        game.key("Down")
+        game.wait_for_frame(lambda image: region(image, MENU_BOX) == region(by_keypad, MENU_BOX),
+                            what="the marker on the line the keypad chose")
+
+        # A match (player 1 is a person): keypad 4 shows the cursor one cell left of the
+        # middle, as Left does.
+        game.key("Up")
+        game.key("Up")
+        game.key("Return")
+        game.wait_for_frame(lambda image: image.share_like(resting) < 0.5, what="the match")
+        board = (0, 0, 640, 480)
+        last = [None]
+
+        def resting_board(image):
+            now, before = region(image, board), last[0]
+            last[0] = now
+            return now == before
+
+        start = game.wait_for_frame(resting_board, what="the match board at rest")
+        game.key("KP_Left")
+        by_keypad = game.wait_for_frame(lambda image: region(image, board) != region(start, board),
+                                        what="the board cursor moved by the keypad")
+        by_keypad = game.wait_for_frame(resting_board, what="the cursor at rest")
+        self.save_screenshot(by_keypad, "keypad-cursor")
+        game.key("Right")
+        game.wait_for_frame(lambda image: region(image, board) != region(by_keypad, board),
+                            what="the cursor one cell right")
+        game.key("Left")
+        game.wait_for_frame(lambda image: region(image, board) == region(by_keypad, board),
+                            what="the cursor back where keypad 4 put it")
+
     def test_the_window_keeps_its_place_across_a_restart(self):
         game = self.start_game()
         self.menu_at_rest(game)

@@ -1,5 +1,6 @@
 """The game's window: opening, the first frame, closing, and starting without a display."""
 
+import glob
 import os
 import subprocess
 import time
@@ -27,6 +28,32 @@ class Window(harness.GameTest):
         game = self.start_game(env={"SDL_AUDIODRIVER": "no-such-driver"})
         game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
                             what="a presented frame")
+        game.close()
+        self.assertEqual(game.wait_exit(timeout=1.0), 0)
+        self.assertEqual(game.stderr(), "")
+
+    def test_choosing_the_sound_driver_itself_the_game_prints_nothing_and_rests_at_the_menu(self):
+        # As on a player's desktop: no SDL_AUDIODRIVER. (The build machine has no sound card.)
+        game = self.start_game(env={"SDL_AUDIODRIVER": ""})
+        game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
+                            what="a presented frame")
+
+        def audio_threads():
+            names = []
+            for comm in glob.glob(f"/proc/{game.process.pid}/task/*/comm"):
+                try:
+                    with open(comm) as f:
+                        names.append(f.read().strip())
+                except FileNotFoundError:
+                    pass
+            return [name for name in names if name.startswith("SDLAudio")]
+
+        # The glide into the main menu plays its cue; a while after it the device rests closed
+        # and SDL's audio thread, which fed it silence, is gone.
+        deadline = time.monotonic() + 8
+        while audio_threads() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(audio_threads(), [])
         game.close()
         self.assertEqual(game.wait_exit(timeout=1.0), 0)
         self.assertEqual(game.stderr(), "")

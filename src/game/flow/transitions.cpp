@@ -23,10 +23,11 @@ void start_glides(std::initializer_list<glide_order> glides) {
     g.item.glide_to(g.to.x, g.to.y, g.ms);
 }
 
-// The window a transition brings in starts with nothing under the pointer, nothing pressed and
-// its keyboard marker hidden.
+// The window a transition brings in starts with nothing under the pointer, so no line lit,
+// nothing pressed and its keyboard marker hidden.
 void reset_window(tokno& window) {
   window.hover = -1;
+  window.show_resting_colours();
   window.pressed = -1;
   window.marker_shown = false;
   window.marker_line = 0;

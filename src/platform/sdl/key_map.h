@@ -18,21 +18,33 @@ struct KeyRelease {
 
 namespace key_map_detail {
 
-// Keypad keys by position, whatever the layout and the Num Lock state.
-constexpr uint16_t keypad_code(SDL_Scancode scancode) {
+// Keypad keys by position, whatever the layout. With Num Lock on the digit keys and the decimal
+// point give their digit codes; with it off the codes of the keys printed beside them, as the
+// desktop of old gives them (keypad 5, which has no second key, gives Clear).
+constexpr uint16_t keypad_code(SDL_Scancode scancode, bool num_lock) {
   switch (scancode) {
     case SDL_SCANCODE_KP_0:
-      return 96;
+      return num_lock ? vk::numpad0 : vk::insert;
     case SDL_SCANCODE_KP_1:
+      return num_lock ? vk::numpad0 + 1 : vk::end;
     case SDL_SCANCODE_KP_2:
+      return num_lock ? vk::numpad0 + 2 : vk::down;
     case SDL_SCANCODE_KP_3:
+      return num_lock ? vk::numpad0 + 3 : vk::next;
     case SDL_SCANCODE_KP_4:
+      return num_lock ? vk::numpad0 + 4 : vk::left;
     case SDL_SCANCODE_KP_5:
+      return num_lock ? vk::numpad0 + 5 : vk::clear;
     case SDL_SCANCODE_KP_6:
+      return num_lock ? vk::numpad0 + 6 : vk::right;
     case SDL_SCANCODE_KP_7:
+      return num_lock ? vk::numpad0 + 7 : vk::home;
     case SDL_SCANCODE_KP_8:
+      return num_lock ? vk::numpad0 + 8 : vk::up;
     case SDL_SCANCODE_KP_9:
-      return static_cast<uint16_t>(97 + (scancode - SDL_SCANCODE_KP_1));
+      return num_lock ? vk::numpad0 + 9 : vk::prior;
+    case SDL_SCANCODE_KP_PERIOD:
+      return num_lock ? vk::decimal : vk::del;
     case SDL_SCANCODE_KP_MULTIPLY:
       return vk::multiply;
     case SDL_SCANCODE_KP_PLUS:
@@ -41,8 +53,6 @@ constexpr uint16_t keypad_code(SDL_Scancode scancode) {
       return vk::subtract;
     case SDL_SCANCODE_KP_DIVIDE:
       return vk::divide;
-    case SDL_SCANCODE_KP_PERIOD:
-      return 110;  // the keypad's decimal point
     case SDL_SCANCODE_KP_ENTER:
       return vk::enter;
     default:
@@ -115,8 +125,8 @@ constexpr uint16_t symbol_code(SDL_Keycode sym) {
   }
 }
 
-// The key at the position it has on a US keyboard (for symbols of other layouts), plus a few
-// keys the game does not read but a window system reports all the same.
+// The key at the position it has on a US keyboard (for symbols of other layouts), and the keys
+// the game does not read but whose release still counts, such as the lock keys.
 constexpr uint16_t position_code(SDL_Scancode scancode) {
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
     return static_cast<uint16_t>(65 + (scancode - SDL_SCANCODE_A));
@@ -152,8 +162,10 @@ constexpr uint16_t position_code(SDL_Scancode scancode) {
     case SDL_SCANCODE_LEFTBRACKET:
       return vk::oem_4;
     case SDL_SCANCODE_BACKSLASH:
-    case SDL_SCANCODE_NONUSBACKSLASH:
+    case SDL_SCANCODE_NONUSHASH:  // the ISO key left of Enter sits where US backslash does
       return vk::oem_5;
+    case SDL_SCANCODE_NONUSBACKSLASH:  // the ISO key between left Shift and Z
+      return vk::oem_102;
     case SDL_SCANCODE_RIGHTBRACKET:
       return vk::oem_6;
     case SDL_SCANCODE_APOSTROPHE:
@@ -161,11 +173,27 @@ constexpr uint16_t position_code(SDL_Scancode scancode) {
     case SDL_SCANCODE_TAB:
       return 9;
     case SDL_SCANCODE_PAGEUP:
-      return 33;
+      return vk::prior;
     case SDL_SCANCODE_PAGEDOWN:
-      return 34;
+      return vk::next;
     case SDL_SCANCODE_INSERT:
-      return 45;
+      return vk::insert;
+    case SDL_SCANCODE_PAUSE:
+      return vk::pause;
+    case SDL_SCANCODE_CAPSLOCK:
+      return vk::capital;
+    case SDL_SCANCODE_PRINTSCREEN:
+      return vk::snapshot;
+    case SDL_SCANCODE_LGUI:
+      return vk::lwin;
+    case SDL_SCANCODE_RGUI:
+      return vk::rwin;
+    case SDL_SCANCODE_APPLICATION:
+      return vk::apps;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      return vk::numlock;
+    case SDL_SCANCODE_SCROLLLOCK:
+      return vk::scroll;
     default:
       return 0;
   }
@@ -174,10 +202,11 @@ constexpr uint16_t position_code(SDL_Scancode scancode) {
 }  // namespace key_map_detail
 
 // The Windows view of an SDL key release: virtual-key code and the Shift/Ctrl/Alt bits held at
-// release (the released key itself no longer counts as held); nothing for keys without a code.
+// release (the released key itself no longer counts as held); the keypad follows the Num Lock
+// bit of sdl_modifiers; nothing for keys without a code.
 constexpr std::optional<KeyRelease> key_release_from_sdl(SDL_Keycode sym, SDL_Scancode scancode,
                                                          uint16_t sdl_modifiers) {
-  uint16_t code = key_map_detail::keypad_code(scancode);
+  uint16_t code = key_map_detail::keypad_code(scancode, (sdl_modifiers & KMOD_NUM) != 0);
   if (code == 0)
     code = key_map_detail::symbol_code(sym);
   if (code == 0)

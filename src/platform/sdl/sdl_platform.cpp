@@ -88,6 +88,7 @@ void SdlPlatform::show() {
 void SdlPlatform::run() {
   for (;;) {
     process_messages();
+    sound_->rest_when_idle();
     const int64_t tick_in = next_tick_in();
     const int64_t wait = tick_in < 0 ? longest_wait_ms : std::min(tick_in, longest_wait_ms);
     if (wait > 0)

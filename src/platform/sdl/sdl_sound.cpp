@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
+
+#include "platform/sdl/alsa_quiet.h"
 
 namespace veltoro {
 
@@ -15,27 +18,58 @@ constexpr int channels = 2;
 // How long a waiting cue may outlast its own length while the device lags behind.
 constexpr std::chrono::milliseconds drain_grace{500};
 
+// The sound servers first: they mix with the desktop's other programs, and failing to reach one
+// costs nothing. ALSA only with a sound card: without one it could not play anyway, and leaving
+// SDL's ALSA driver again waits for its device watch thread.
+constexpr const char* driver_order[] = {"pulseaudio", "pipewire", "alsa"};
+
+std::chrono::nanoseconds length_of(std::span<const int16_t> samples) {
+  const auto frames = static_cast<int64_t>(samples.size() / channels);
+  return std::chrono::nanoseconds(frames * 1'000'000'000 / sample_rate);
+}
+
 }  // namespace
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(std::chrono::milliseconds rest_after) : rest_after_(rest_after) {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Veltoro");
-  if (open_device())
-    return;
+  const AlsaErrorsSilenced quiet;
+  const char* chosen = std::getenv("SDL_AUDIODRIVER");
+  if (chosen != nullptr && chosen[0] != '\0') {
+    // The player's choice, as SDL takes it.
+    if (start_driver(nullptr))
+      return;
+  } else {
+    for (const char* name : driver_order) {
+      if (std::string_view(name) == "alsa" && !quiet.has_sound_card())
+        continue;
+      if (start_driver(name))
+        return;
+    }
+  }
   // No usable sound hardware or server: the dummy driver keeps the timing of the cues.
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (!open_device())
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  start_driver("dummy");
 }
 
 SdlSound::~SdlSound() {
+  if (closing_.joinable())
+    closing_.join();
   if (device_ != 0)
     SDL_CloseAudioDevice(device_);
 }
 
+bool SdlSound::start_driver(const char* name) {
+  if (name != nullptr)
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && open_device()) {
+    started_ = true;
+    rest_from_ = std::chrono::steady_clock::now() + rest_after_;
+    return true;
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
 bool SdlSound::open_device() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    return false;
   SDL_AudioSpec wanted{};
   wanted.freq = sample_rate;
   wanted.format = AUDIO_S16SYS;
@@ -44,23 +78,28 @@ bool SdlSound::open_device() {
   wanted.callback = nullptr;  // the queue feeds the device
   SDL_AudioSpec obtained{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (device_ == 0)
-    return false;
-  SDL_PauseAudioDevice(device_, 0);
-  return true;
+  return device_ != 0;
 }
 
 void SdlSound::play(std::span<const int16_t> samples, bool wait) {
   const auto start = std::chrono::steady_clock::now();
+  const auto played_at = start + length_of(samples);
+  if (started_ && device_ == 0) {
+    if (closing_.joinable())
+      closing_.join();
+    const AlsaErrorsSilenced quiet;
+    open_device();
+  }
   if (device_ != 0) {
     SDL_ClearQueuedAudio(device_);
     if (!samples.empty())
       SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+    // A device opens paused: the cue is queued before it starts, so it starts with the cue.
+    SDL_PauseAudioDevice(device_, 0);
+    rest_from_ = std::max(rest_from_, played_at + rest_after_);
   }
   if (!wait)
     return;
-  const auto frames = static_cast<int64_t>(samples.size() / channels);
-  const auto played_at = start + std::chrono::nanoseconds(frames * 1'000'000'000 / sample_rate);
   const auto give_up = played_at + drain_grace;
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
@@ -71,6 +110,15 @@ void SdlSound::play(std::span<const int16_t> samples, bool wait) {
     std::this_thread::sleep_for(
         std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(5)));
   }
+}
+
+void SdlSound::rest_when_idle() {
+  if (device_ == 0 || std::chrono::steady_clock::now() < rest_from_)
+    return;
+  if (closing_.joinable())
+    closing_.join();
+  closing_ = std::thread(SDL_CloseAudioDevice, device_);
+  device_ = 0;
 }
 
 }  // namespace veltoro

@@ -74,6 +74,27 @@ TEST_F(MouseTest, HoverHighlightsTheLineUnderThePointerWithOneCue) {
   EXPECT_EQ(g.platform.presents, presents + 3);
 }
 
+// A transition that forgets the line under the pointer puts out its light too.
+TEST_F(MouseTest, AWindowBroughtBackShowsNoLineLitThatIsNotUnderThePointer) {
+  const tokno& menu = game().main_menu;
+  click_line(menu, 2);  // "High scoreS", lit while the pointer is on it
+  ASSERT_EQ(game().screen_state, screen::high_scores);
+  click_line(game().scores_menu, 1);  // "To menU"
+  ASSERT_EQ(game().screen_state, screen::main_menu);
+  EXPECT_EQ(menu.hover, -1);
+  EXPECT_EQ(colours(menu), (std::vector<uint32_t>{0, 0, 0, 0}));
+  g.run_for(100);
+  int red = 0;
+  for (int y = menu.y; y < menu.y + 200 && y < g.platform.shown.height; ++y)
+    for (int x = menu.x; x < g.platform.shown.width; ++x)
+      red += g.platform.shown.row(y)[x] == 0xFF0000;
+  EXPECT_EQ(red, 0) << "no red text in the main menu as shown";
+
+  // The next click chooses the line under the pointer, which is the one that lights up then.
+  move_to_line(menu, 0);
+  EXPECT_EQ(colours(menu), (std::vector<uint32_t>{colour_red, 0, 0, 0}));
+}
+
 struct MainLineCase {
   int line;
   uint8_t screen;

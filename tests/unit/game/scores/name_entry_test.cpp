@@ -216,6 +216,15 @@ TEST_F(NameEntry, TheAccentLastsAcrossShiftAndEndsWithTheNextKey) {
        {dead_key, {vk::oem_5, mod_ctrl}, letter('a')},
        "a|"},
       {"Escape ends it", {dead_key, escape, letter('a')}, "a|"},
+      {"Caps Lock ends it", {dead_key, {vk::capital}, letter('a')}, "a|"},
+      {"Num Lock ends it", {dead_key, {vk::numlock}, letter('e')}, "e|"},
+      {"the menu key ends it", {dead_key, {vk::apps}, letter('o')}, "o|"},
+      {"the ISO key next to Shift ends it and types nothing",
+       {dead_key, {vk::oem_102}, letter('a')},
+       "a|"},
+      {"keypad Home (Num Lock off) ends it and moves the caret",
+       {letter('b'), dead_key, {vk::home}, letter('a')},
+       "a|b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
