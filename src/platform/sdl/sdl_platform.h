@@ -47,6 +47,7 @@ class SdlPlatform final : public Platform {
   void set_window_top(int top) override;
   void set_window_left(int left) override;
   void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
+  void show_error(const std::string& title, const std::string& text) override;
   [[noreturn]] void end_process() override;
 
  private:
@@ -59,6 +60,8 @@ class SdlPlatform final : public Platform {
   };
 
   explicit SdlPlatform(SDL_Window* window);
+  // The X display went away: the close request saves and the process ends with status 0.
+  [[noreturn]] static void display_lost();
   void dispatch(const SDL_Event& event);
   void fire_due_timers();
   // Milliseconds until the next due tick, or -1 when both timers are off.
@@ -70,6 +73,7 @@ class SdlPlatform final : public Platform {
   Bitmap32 shown_;  // what the window shows: the last presented frame
   std::array<TimerSchedule, 2> timers_;
   std::unique_ptr<SdlSound> sound_;
+  bool display_lost_ = false;  // no more message boxes or window calls
 };
 
 }  // namespace veltoro

@@ -1,0 +1,36 @@
+// Telling the player, in words a desktop player reads, that the high scores were not saved.
+#include <filesystem>
+#include <string>
+
+#include "app/tvel.h"
+
+namespace veltoro {
+
+namespace {
+
+std::string full_path(const std::string& path) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  return absolute.empty() ? path : absolute.string();
+}
+
+}  // namespace
+
+void Tvel::report_unsaved_tables(const std::string& reason, bool old_file_kept,
+                                 const std::string& keepsake) {
+  const std::string file = full_path(table_file_name);
+  std::string text = "The high scores could not be saved to " + file + ": " + reason + ".\n\n";
+  if (!keepsake.empty()) {
+    text +=
+        "The earlier file there, which the game could not use, is left as it was; its bytes "
+        "are also kept in " +
+        full_path(keepsake) + ".";
+  } else if (old_file_kept) {
+    text += "The old file is kept: " + file + " still holds the high scores as they were before.";
+  } else {
+    text += "There was no earlier file there, so the high scores of this game are lost.";
+  }
+  platform.show_error("Veltoro: the high scores were not saved", text);
+}
+
+}  // namespace veltoro
