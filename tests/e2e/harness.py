@@ -51,6 +51,22 @@ def veltoro_binary():
     return _required_path("VELTORO_BIN")
 
 
+def table_rows(path):
+    """The rows of the table file at path as (table, rank, score, first name, second name), or
+    None when the game would not accept the file (uses the table_dump tool, environment
+    VELTORO_TABLE_DUMP)."""
+    result = subprocess.run([_required_path("VELTORO_TABLE_DUMP"), path], capture_output=True,
+                            timeout=10)
+    if result.returncode != 0:
+        return None
+    rows = []
+    for line in result.stdout.decode("cp1250").splitlines():
+        table, rank, score, names = line.split(" ", 3)
+        first, second = names.split("|")
+        rows.append((int(table), int(rank), int(score), first, second))
+    return rows
+
+
 def x11_helper():
     """Path of the X11 helper program (environment VELTORO_X11_HELPER)."""
     return _required_path("VELTORO_X11_HELPER")
@@ -234,6 +250,10 @@ class Game:
         """Sends SIGTERM."""
         self.process.send_signal(signal.SIGTERM)
 
+    def send_signal(self, number):
+        """Sends a signal."""
+        self.process.send_signal(number)
+
     # ---- The window ----
     def find_windows(self):
         """Ids of the visible windows named exactly veltoro."""
@@ -361,15 +381,16 @@ class GameTest(unittest.TestCase):
             game.kill()
         shutil.rmtree(self.work_dir, ignore_errors=True)
 
-    def start_game(self, env=None, wait=True):
+    def start_game(self, env=None, wait=True, preexec_fn=None):
         """Starts veltoro in self.work_dir (its table file lives there) with the dummy audio
-        driver; with wait, returns once its window is shown."""
+        driver; with wait, returns once its window is shown. preexec_fn runs in the child before
+        the game starts (to set a umask or a resource limit)."""
         stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
         environment = self.server.environment({"SDL_AUDIODRIVER": "dummy", **(env or {})})
         with open(stderr_path, "wb") as stderr:
             process = subprocess.Popen([veltoro_binary()], cwd=self.work_dir, env=environment,
                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=stderr)
+                                       stderr=stderr, preexec_fn=preexec_fn)
         game = Game(self.server, process, self.work_dir, stderr_path)
         self.games.append(game)
         if wait:
