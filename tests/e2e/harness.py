@@ -261,14 +261,15 @@ class Game:
                               check=False)
         return [int(line) for line in out.split()]
 
-    def wait_for_window(self, timeout=15):
-        """Polls every few ms until the window is shown; returns its id."""
+    def wait_for_window(self, timeout=15, exclude=()):
+        """Polls every few ms until the window is shown (one not in exclude: the windows of
+        other games); returns its id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if not self.alive():
                 raise AssertionError(f"veltoro ended (status {self.process.returncode}) "
                                      f"before showing its window: {self.stderr()!r}")
-            windows = self.find_windows()
+            windows = [window for window in self.find_windows() if window not in exclude]
             if windows:
                 self.window = windows[0]
                 return self.window
@@ -392,9 +393,10 @@ class GameTest(unittest.TestCase):
                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                        stderr=stderr, preexec_fn=preexec_fn)
         game = Game(self.server, process, self.work_dir, stderr_path)
+        others = {other.window for other in self.games if other.window is not None}
         self.games.append(game)
         if wait:
-            game.wait_for_window()
+            game.wait_for_window(exclude=others)
         return game
 
     def save_screenshot(self, image, name):
