@@ -18,15 +18,16 @@ std::string full_path(const std::string& path) {
 
 void Tvel::report_unsaved_tables(const std::string& reason, bool old_file_kept,
                                  const std::string& keepsake) {
+  // Short lines: a message box does not wrap its text.
   const std::string file = full_path(table_file_name);
-  std::string text = "The high scores could not be saved to " + file + ": " + reason + ".\n\n";
+  std::string text = "The high scores could not be saved to\n" + file + ":\n" + reason + ".\n\n";
   if (!keepsake.empty()) {
     text +=
-        "The earlier file there, which the game could not use, is left as it was; its bytes "
-        "are also kept in " +
+        "The earlier file there, which the game could not use, is left as it was;\nits bytes "
+        "are also kept in\n" +
         full_path(keepsake) + ".";
   } else if (old_file_kept) {
-    text += "The old file is kept: " + file + " still holds the high scores as they were before.";
+    text += "The old file is kept: it still holds the high scores as they were\nbefore this game.";
   } else {
     text += "There was no earlier file there, so the high scores of this game are lost.";
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "scores/file_io.h"
 #include "scores/file_keepsake.h"
@@ -48,7 +49,9 @@ save_preparation prepare_save(const std::string& target, const table_file_record
     plan.step = "the file there is not one the game can use and its bytes cannot be kept";
     return plan;
   }
-  plan.keepsake = kept.path;
+  std::error_code ignored;
+  const std::filesystem::path where = std::filesystem::absolute(kept.path, ignored);
+  plan.keepsake = where.empty() ? kept.path : where.string();
   return plan;
 }
 

@@ -11,7 +11,7 @@ struct save_preparation {
   score_tables tables;    // ours, or ours merged into what another copy wrote meanwhile
   bool merged = false;    // another copy had written the file since this one read it
   bool old_file = false;  // a regular file is there now (kept as it is when the save fails)
-  std::string keepsake;   // where the bytes of a file the game rejects were kept, if any
+  std::string keepsake;   // where the bytes of a file the game rejects were kept (a full path)
   int error = 0;          // nonzero: the file there must not be replaced (see step)
   const char* step = "";  // what failed, a short phrase for a message
 };

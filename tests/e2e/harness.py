@@ -290,6 +290,22 @@ class Game:
             env=self.server.environment(), capture_output=True, check=True, timeout=10).stdout
         return Image.from_ppm(data)
 
+    def wait_for_top_level(self, title, timeout=10):
+        """Polls until a mapped top-level window with exactly this title (WM_NAME or
+        _NET_WM_NAME: a message box, say) is there; returns its id."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            listing = subprocess.run([x11_helper(), "windows"], env=self.server.environment(),
+                                     capture_output=True, check=True, timeout=10).stdout
+            for line in listing.decode(errors="replace").splitlines():
+                window, _, name = line.partition(" ")
+                if name == title:
+                    return int(window)
+            if self.process is not None and not self.alive():
+                raise AssertionError(f"the game ended before showing {title!r}")
+            time.sleep(0.02)
+        raise AssertionError(f"no window {title!r} within {timeout} s")
+
     def wait_for_frame(self, condition, timeout=10, what="the expected picture"):
         """Takes screenshots until condition(image) holds; returns that image."""
         deadline = time.monotonic() + timeout
@@ -393,7 +409,8 @@ class GameTest(unittest.TestCase):
                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                        stderr=stderr, preexec_fn=preexec_fn)
         game = Game(self.server, process, self.work_dir, stderr_path)
-        others = {other.window for other in self.games if other.window is not None}
+        others = {other.window for other in self.games
+                  if other.window is not None and other.alive()}
         self.games.append(game)
         if wait:
             game.wait_for_window(exclude=others)
