@@ -9,6 +9,11 @@ import tempfile
 import harness
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 class OddFiles(harness.GameTest):
     def run_and_close(self, **start):
         game = self.start_game(**start)
@@ -51,13 +56,13 @@ class OddFiles(harness.GameTest):
     def test_a_rejected_file_is_kept_beside_it_and_named_on_stderr(self):
         table = os.path.join(self.work_dir, "veltoro.tab")
         self.run_and_close()
-        good = open(table, "rb").read()
+        good = read_bytes(table)
         rejected = good + b"\0"  # one byte too long: the game starts with the defaults
         with open(table, "wb") as f:
             f.write(rejected)
         game = self.run_and_close()
         keepsake = table + ".rejected"
-        self.assertEqual(open(keepsake, "rb").read(), rejected)
+        self.assertEqual(read_bytes(keepsake), rejected)
         self.assertIn(keepsake, game.stderr())
         self.assertEqual(len(game.stderr().splitlines()), 1, game.stderr())
         self.assertIsNotNone(harness.table_rows(table), "replaced by a valid file")
@@ -67,8 +72,8 @@ class OddFiles(harness.GameTest):
         with open(table, "wb") as f:
             f.write(other)
         game = self.run_and_close()
-        self.assertEqual(open(keepsake, "rb").read(), rejected)
-        self.assertEqual(open(keepsake + ".1", "rb").read(), other)
+        self.assertEqual(read_bytes(keepsake), rejected)
+        self.assertEqual(read_bytes(keepsake + ".1"), other)
         self.assertIn(keepsake + ".1", game.stderr())
 
 

@@ -11,6 +11,11 @@ import time
 
 import harness
 
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
 BOX_TITLE = "Veltoro: the high scores were not saved"
 
 
@@ -48,7 +53,7 @@ class SaveFailure(harness.GameTest):
                              what="a presented frame")
         first.close()
         self.assertEqual(first.wait_exit(timeout=5), 0)
-        old = open(table, "rb").read()
+        old = read_bytes(table)
 
         def small_files():  # no file may grow past 1000 bytes: the save's write fails midway
             resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
@@ -57,7 +62,7 @@ class SaveFailure(harness.GameTest):
                                            "old-file-kept")
         self.assertIn("File too large", line)
         self.assertIn("the old file is kept", line)
-        self.assertEqual(open(table, "rb").read(), old)
+        self.assertEqual(read_bytes(table), old)
         self.assertEqual(sorted(entry for entry in os.listdir(self.work_dir)
                                 if not entry.startswith("stderr-")), ["veltoro.tab"])
 
