@@ -99,7 +99,7 @@ void Tvel::save_tables() {
                  "veltoro: cannot save the high scores to %s: cannot follow the link (%s)\n",
                  table_file_name.c_str(), std::strerror(error));
     report_unsaved_tables(std::string("cannot follow the link (") + std::strerror(error) + ")",
-                          true, "");
+                          false, "");
     return;
   }
   const folder_lock lock(target);

@@ -125,6 +125,8 @@ TEST(CrashDuringSave, TwoCopiesMergingAndARejectedFileKeptLeaveEveryFileWhole) {
   std::mt19937 rng(77);
   int seen_rejected = 0, seen_valid = 0;
   for (int round = 0; round < 120; ++round) {
+    if (round % 2 == 0)
+      put_whole(file, rejected);  // every other round starts from the rejected file
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -294,6 +294,7 @@ TEST_F(SharedFile, ALinkThatLeadsNowhereIsToldAndLeftAlone) {
   EXPECT_NE(errors.find("cannot follow the link"), std::string::npos) << errors;
   EXPECT_EQ(fs::read_symlink(file), "veltoro.tab");
   ASSERT_EQ(g.platform.errors_shown.size(), 1u);
+  EXPECT_EQ(g.platform.errors_shown[0].text.find("old file is kept"), std::string::npos);
 }
 
 // The id of a process that has ended.
