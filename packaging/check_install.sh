@@ -29,5 +29,32 @@ HOME="$home" XDG_DATA_HOME= "$fake_bin/veltoro-launcher"
 [ "$(cat "$home/ran-in")" = "$home/.local/share/veltoro" ] || fail "launcher ran in $(cat "$home/ran-in")"
 HOME="$home" XDG_DATA_HOME="$home/xdg" "$fake_bin/veltoro-launcher"
 [ "$(cat "$home/ran-in")" = "$home/xdg/veltoro" ] || fail "launcher ignored XDG_DATA_HOME"
+# A relative XDG_DATA_HOME is ignored, as the base-directory rules say.
+(cd "$home" && HOME="$home" XDG_DATA_HOME="relative/xdg" "$fake_bin/veltoro-launcher")
+[ "$(cat "$home/ran-in")" = "$home/.local/share/veltoro" ] ||
+  fail "launcher took a relative XDG_DATA_HOME: ran in $(cat "$home/ran-in")"
+[ ! -e "$home/relative" ] || fail "launcher made the relative XDG_DATA_HOME"
+# A data directory that cannot be made: the game starts anyway, in a fallback it names.
+HOME="$home" XDG_DATA_HOME=/proc/no-data-here "$fake_bin/veltoro-launcher" 2>"$home/said"
+ran_in=$(cat "$home/ran-in")
+grep -q "cannot make the data directory /proc/no-data-here/veltoro" "$home/said" ||
+  fail "launcher did not say it could not make the data directory: $(cat "$home/said")"
+grep -qF "kept in $ran_in instead" "$home/said" || fail "launcher did not name $ran_in"
+[ -d "$ran_in" ] && [ "$ran_in" != "/proc/no-data-here/veltoro" ] || fail "fallback $ran_in"
+rm -rf "$ran_in"
+# HOME unset: the home directory comes from the password database (nobody's cannot be made).
+if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ] &&
+  nobody_home=$(getent passwd nobody | cut -d: -f6) && [ ! -e "$nobody_home" ]; then
+  chmod 755 "$fake_bin" "$fake_bin/veltoro" "$fake_bin/veltoro-launcher"
+  out=$(mktemp -d)
+  chmod 777 "$out"
+  printf '#!/bin/sh\npwd > "%s/ran-in"\n' "$out" > "$fake_bin/veltoro"
+  env -u HOME -u XDG_DATA_HOME setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$fake_bin/veltoro-launcher" 2>"$out/said"
+  grep -qF "cannot make the data directory $nobody_home/.local/share/veltoro" "$out/said" ||
+    fail "HOME unset: launcher did not use the password database: $(cat "$out/said")"
+  [ -d "$(cat "$out/ran-in")" ] || fail "HOME unset: the game did not start"
+  rm -rf "$(cat "$out/ran-in")" "$out"
+fi
 rm -rf "$home" "$fake_bin"
 echo "install check passed"

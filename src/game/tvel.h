@@ -10,6 +10,7 @@
 #include "core/board/move_lock.h"
 #include "core/board/side.h"
 #include "core/random.h"
+#include "core/scores/table_file_record.h"
 #include "core/scores/tscore_row.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
@@ -52,6 +53,14 @@ class Tvel final : public WindowEvents {
   // The table file exists but could not be read at start-up: the save leaves it as it is, so
   // scores that could not be read are not replaced by the defaults.
   bool table_file_unreadable = false;
+  // What this copy last read from the table file or wrote to it, so that a save can tell when
+  // another copy of the game has written the file meanwhile.
+  table_file_record table_file_seen;
+  // load_tables has run; until then a save would only write the defaults over the file.
+  bool tables_loaded = false;
+  // final has begun: a close that reaches it again (the display lost during the save) only
+  // ends the process, so the tables are saved once.
+  bool closing = false;
   Bitmap32 back_buffer;            // the 640x480 frame every drawing goes into
   Bitmap32 row_strip;              // the band behind the name under edit, saved while it is edited
   std::unique_ptr<Canvas> canvas;  // text on the back buffer
@@ -167,8 +176,13 @@ class Tvel final : public WindowEvents {
   // ---- High scores (scores/) ----
   // Reads the table file or falls back to defaults; places the window.
   void load_tables();
-  // Writes the table file safely (temporary file, then rename).
+  // Writes the table file safely (temporary file, then rename), merging what another copy of the
+  // game wrote meanwhile and keeping a file it rejects; a failure is told on stderr and in a
+  // message box.
   void save_tables();
+  // Tells the player that the save failed: what, why, and where the scores still are.
+  void report_unsaved_tables(const std::string& reason, bool old_file_kept,
+                             const std::string& keepsake);
   // Leaves a finished match: records a high-score row and starts name entry, or the main menu.
   void hra_zapis();
   // Name entry: one key release in screen_state 5.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "core/bitmap32.h"
 
@@ -39,7 +40,8 @@ class WindowEvents {
   virtual void key_up(uint16_t key, uint8_t modifiers) = 0;
   // A due tick of an enabled timer.
   virtual void timer_tick(TimerId timer) = 0;
-  // The window's close box, SDL_QUIT or SIGTERM.
+  // The window's close box, SDL_QUIT, a signal that asks the process to end, or the display
+  // going away.
   virtual void close_requested() = 0;
 
  protected:
@@ -82,6 +84,10 @@ class Platform {
   // Starts a sound (interleaved stereo 16-bit at 44 100 Hz), stopping any playing one;
   // with wait, returns only when it has finished. cue is the game's cue number, for logs.
   virtual void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) = 0;
+
+  // Tells the player of a failure in a message box over the window, when a display is there to
+  // show it; returns once the player has closed it (at once when there is no display).
+  virtual void show_error(const std::string& title, const std::string& text) = 0;
 
   // Ends the process at once, with status 0.
   [[noreturn]] virtual void end_process() = 0;

@@ -51,6 +51,22 @@ def veltoro_binary():
     return _required_path("VELTORO_BIN")
 
 
+def table_rows(path):
+    """The rows of the table file at path as (table, rank, score, first name, second name), or
+    None when the game would not accept the file (uses the table_dump tool, environment
+    VELTORO_TABLE_DUMP)."""
+    result = subprocess.run([_required_path("VELTORO_TABLE_DUMP"), path], capture_output=True,
+                            timeout=10)
+    if result.returncode != 0:
+        return None
+    rows = []
+    for line in result.stdout.decode("cp1250").splitlines():
+        table, rank, score, names = line.split(" ", 3)
+        first, second = names.split("|")
+        rows.append((int(table), int(rank), int(score), first, second))
+    return rows
+
+
 def x11_helper():
     """Path of the X11 helper program (environment VELTORO_X11_HELPER)."""
     return _required_path("VELTORO_X11_HELPER")
@@ -234,6 +250,10 @@ class Game:
         """Sends SIGTERM."""
         self.process.send_signal(signal.SIGTERM)
 
+    def send_signal(self, number):
+        """Sends a signal."""
+        self.process.send_signal(number)
+
     # ---- The window ----
     def find_windows(self):
         """Ids of the visible windows named exactly veltoro."""
@@ -241,14 +261,15 @@ class Game:
                               check=False)
         return [int(line) for line in out.split()]
 
-    def wait_for_window(self, timeout=15):
-        """Polls every few ms until the window is shown; returns its id."""
+    def wait_for_window(self, timeout=15, exclude=()):
+        """Polls every few ms until the window is shown (one not in exclude: the windows of
+        other games); returns its id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if not self.alive():
                 raise AssertionError(f"veltoro ended (status {self.process.returncode}) "
                                      f"before showing its window: {self.stderr()!r}")
-            windows = self.find_windows()
+            windows = [window for window in self.find_windows() if window not in exclude]
             if windows:
                 self.window = windows[0]
                 return self.window
@@ -268,6 +289,22 @@ class Game:
             ["import", "-silent", "-window", str(self.window), "-depth", "8", "ppm:-"],
             env=self.server.environment(), capture_output=True, check=True, timeout=10).stdout
         return Image.from_ppm(data)
+
+    def wait_for_top_level(self, title, timeout=10):
+        """Polls until a mapped top-level window with exactly this title (WM_NAME or
+        _NET_WM_NAME: a message box, say) is there; returns its id."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            listing = subprocess.run([x11_helper(), "windows"], env=self.server.environment(),
+                                     capture_output=True, check=True, timeout=10).stdout
+            for line in listing.decode(errors="replace").splitlines():
+                window, _, name = line.partition(" ")
+                if name == title:
+                    return int(window)
+            if self.process is not None and not self.alive():
+                raise AssertionError(f"the game ended before showing {title!r}")
+            time.sleep(0.02)
+        raise AssertionError(f"no window {title!r} within {timeout} s")
 
     def wait_for_frame(self, condition, timeout=10, what="the expected picture"):
         """Takes screenshots until condition(image) holds; returns that image."""
@@ -363,19 +400,24 @@ class GameTest(unittest.TestCase):
             game.kill()
         shutil.rmtree(self.work_dir, ignore_errors=True)
 
-    def start_game(self, env=None, wait=True, args=()):
+    def start_game(self, env=None, wait=True, args=(), preexec_fn=None):
         """Starts veltoro with the command-line arguments args in self.work_dir (its table file
-        lives there) with the dummy audio driver; with wait, returns once its window is shown."""
+        lives there) with the dummy audio driver; with wait, returns once its window is shown.
+        preexec_fn runs in the child before the game starts (to set a umask or a resource
+        limit)."""
         stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
         environment = self.server.environment({"SDL_AUDIODRIVER": "dummy", **(env or {})})
         with open(stderr_path, "wb") as stderr:
             process = subprocess.Popen([veltoro_binary(), *args], cwd=self.work_dir,
                                        env=environment, stdin=subprocess.DEVNULL,
-                                       stdout=subprocess.DEVNULL, stderr=stderr)
+                                       stdout=subprocess.DEVNULL, stderr=stderr,
+                                       preexec_fn=preexec_fn)
         game = Game(self.server, process, self.work_dir, stderr_path)
+        others = {other.window for other in self.games
+                  if other.window is not None and other.alive()}
         self.games.append(game)
         if wait:
-            game.wait_for_window()
+            game.wait_for_window(exclude=others)
         return game
 
     def save_screenshot(self, image, name):

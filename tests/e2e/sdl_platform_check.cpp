@@ -3,6 +3,9 @@
 // timers in the pump, the window's place and the end of the process.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -139,6 +142,52 @@ class SdlPlatformCheck : public ::testing::Test {
   Uint32 window_id = 0;
 };
 
+// In a child process (the noted signal stays for the rest of the process): each ending signal
+// becomes one close request at the next pump, and the process goes on until the game ends it.
+TEST_F(SdlPlatformCheck, AnEndingSignalBecomesACloseRequestAtTheNextPump) {
+  for (const int number : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1, SIGXFSZ}) {
+    SCOPED_TRACE(strsignal(number));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      recorder.calls.clear();
+      raise(number);
+      raise(SIGPIPE);  // ignored: a reader of stderr going away is no reason to end
+      if (!recorder.calls.empty())
+        _exit(10);  // nothing happens inside the handler itself
+      platform->process_messages();
+      _exit(recorder.calls == std::vector<std::string>{"close"} ? 0 : 11);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+}
+
+TEST(SdlPlatformSignals, ASignalIgnoredAtTheStartStaysIgnored) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGHUP, SIG_IGN);  // as nohup starts a program
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto platform = SdlPlatform::open(error);
+    if (platform == nullptr)
+      _exit(12);
+    struct sigaction hup {
+    }, term{};
+    sigaction(SIGHUP, nullptr, &hup);
+    sigaction(SIGTERM, nullptr, &term);
+    _exit(hup.sa_handler == SIG_IGN && term.sa_handler != SIG_DFL ? 0 : 13);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(SdlPlatformCheck, EachEventReachesTheGameAsTheWindowsViewOfIt) {
   push_motion(10, 20);
   push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 11, 21);
@@ -152,7 +201,7 @@ TEST_F(SdlPlatformCheck, EachEventReachesTheGameAsTheWindowsViewOfIt) {
   push_key(SDL_KEYUP, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_LCTRL | KMOD_RALT);
   push_window(SDL_WINDOWEVENT_EXPOSED);  // a repaint, nothing for the game
   push_window(SDL_WINDOWEVENT_CLOSE);
-  push_quit();  // SIGTERM comes this way too
+  push_quit();  // the last window closed, or the Wayland compositor gone
   platform->process_messages();
   const std::vector<std::string> expected = {"move 10,20",     "down right 11,21",
                                              "up right 12,22", "down middle 0,479",

@@ -4,67 +4,29 @@ shown and the game closed; the table file keeps the row for the next start."""
 import os
 
 import harness
+import match_steps
 
-# The band of rank 2 in the high-score window resting at (5, 5): lines 5 + 30 * 2 - 26 .. + 29.
-RANK_2_BAND = (5, 39, 636, 69)
+RANK_2_BAND, TABLE_BOX = match_steps.RANK_2_BAND, match_steps.TABLE_BOX
 # The first name's part of that band: its rank and score are drawn over themselves by a name-entry
 # redraw but once by a whole frame, so only the name compares across the two.
 FIRST_NAME_BOX = (30, 39, 300, 69)
-# The high-score window's rows.
-TABLE_BOX = (5, 5, 636, 311)
-
-# A game that ends after nine moves with both sides stuck, player 1 ahead 1019 to 972
-# (cells as (column, row); columns run right, rows up on the oblique board).
-MOVES = [(3, 4), (3, 3), (3, 2), (2, 4), (1, 5), (6, 4), (7, 4), (3, 5), (4, 6)]
 
 
 class HighScore(harness.GameTest):
     def settled(self, game, box, condition=lambda image: True, what="a picture at rest"):
-        """Waits until box looks the same in two screenshots in a row and condition holds."""
-        last = [None]
-
-        def resting(image):
-            now, before = image.crop(box).rgb, last[0]
-            last[0] = now
-            return now == before and condition(image)
-
-        return game.wait_for_frame(resting, timeout=20, what=what)
+        return match_steps.settled(game, box, condition, what)
 
     def menu_at_rest(self, game):
-        return self.settled(game, (330, 165, 630, 430),
-                            lambda image: image.pixel(480, 300) != harness.EMPTY,
-                            what="the main menu at rest")
+        return match_steps.menu_at_rest(game)
 
     def table_at_rest(self, game, menu, what, unlike=None):
-        """Waits for the high-score window at rest over where the main menu was (and, given
-        unlike, with a rank-2 band other than that one)."""
-        def shown(image):
-            if image.crop(TABLE_BOX).share_like(menu.crop(TABLE_BOX)) > 0.5:
-                return False
-            return unlike is None or image.crop(RANK_2_BAND).rgb != unlike.crop(RANK_2_BAND).rgb
-
-        return self.settled(game, TABLE_BOX, shown, what=what)
+        return match_steps.table_at_rest(game, menu, what, unlike)
 
     def keys(self, game, *names):
-        for name in names:
-            game.key(name)
+        match_steps.keys(game, *names)
 
     def play_moves(self, game):
-        col, row = 4, 4  # where the board cursor starts
-        for target_col, target_row in MOVES:
-            while col < target_col:
-                game.key("Right")
-                col += 1
-            while col > target_col:
-                game.key("Left")
-                col -= 1
-            while row < target_row:
-                game.key("Up")
-                row += 1
-            while row > target_row:
-                game.key("Down")
-                row -= 1
-            game.key("Return")
+        match_steps.play_moves(game)
 
     def to_name_entry(self, game, menu):
         """From the main menu at rest: player 2 becomes a person, the match is played to its

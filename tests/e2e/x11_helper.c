@@ -6,6 +6,9 @@
  *       Prints what the window tells the window manager, one "key=value" a line: min_size and
  *       max_size (WIDTHxHEIGHT, "none" when not set), icons (the sizes in _NET_WM_ICON, comma
  *       separated, "none" without one).
+ *   veltoro_x11_helper windows
+ *       Prints the mapped top-level windows, one "<id> <title>" a line, the title from
+ *       _NET_WM_NAME (UTF-8) or else WM_NAME; message boxes may set only the first.
  *   veltoro_x11_helper first-frame PROGRAM [ARGS...]
  *       Runs PROGRAM, waits for its window named "veltoro" to show the empty background and then
  *       the first other picture, closes it and prints one line:
@@ -34,7 +37,7 @@ static const char window_name[] = "veltoro";
 
 static int usage(void) {
   fprintf(stderr,
-          "usage: veltoro_x11_helper close WINDOW | hints WINDOW | first-frame PROGRAM "
+          "usage: veltoro_x11_helper close WINDOW | hints WINDOW | windows | first-frame PROGRAM "
           "[ARGS...] | bare-window\n");
   return 2;
 }
@@ -310,7 +313,48 @@ static int bare_window(void) {
   return 0;
 }
 
+static int list_windows(void) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  Window root = 0, parent = 0, *children = NULL;
+  unsigned int count = 0;
+  const Atom net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(display, children[i], &attributes) ||
+          attributes.map_state != IsViewable)
+        continue;
+      Atom type = 0;
+      int format = 0;
+      unsigned long items = 0, after = 0;
+      unsigned char* title = NULL;
+      char* name = NULL;
+      if (XGetWindowProperty(display, children[i], net_wm_name, 0, 1024, False, utf8, &type,
+                             &format, &items, &after, &title) == Success &&
+          title != NULL && items > 0) {
+        printf("%lu %s\n", children[i], (const char*)title);
+      } else if (XFetchName(display, children[i], &name) && name != NULL) {
+        printf("%lu %s\n", children[i], name);
+      } else {
+        printf("%lu \n", children[i]);
+      }
+      if (title != NULL)
+        XFree(title);
+      if (name != NULL)
+        XFree(name);
+    }
+    XFree(children);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && strcmp(argv[1], "windows") == 0)
+    return list_windows();
   if (argc == 3 && strcmp(argv[1], "close") == 0)
     return close_window(argv[2]);
   if (argc == 3 && strcmp(argv[1], "hints") == 0)

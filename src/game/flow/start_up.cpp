@@ -64,6 +64,9 @@ void Tvel::FormClose() {
 }
 
 void Tvel::final() {
+  if (closing)
+    platform.end_process();
+  closing = true;
   platform.set_timer(TimerId::polozka, false);
   // The objects live until the process ends; nothing of the game runs after the save below, so
   // releasing them one by one would only cost time at shutdown.

@@ -1,11 +1,17 @@
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "core/scores/scrambler.h"
 #include "core/scores/table_image.h"
+#include "game/scores/table_save_steps.h"
 #include "game/tvel.h"
+#include "platform/files/file_leftovers.h"
+#include "platform/files/file_links.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/folder_lock.h"
 
 namespace veltoro {
 
@@ -32,6 +38,7 @@ void Tvel::load_tables() {
                  "tables\n",
                  table_file_name.c_str(), std::strerror(read.error));
   }
+  table_file_seen.bytes = file;  // as on disk; the image is unscrambled in place below
   bool loaded = false;
   if (read.outcome == read_outcome::done) {
     const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
@@ -53,9 +60,14 @@ void Tvel::load_tables() {
       }
     }
   }
-  if (loaded)
+  tables_loaded = true;
+  table_file_seen.valid = loaded;
+  if (loaded) {
+    table_file_seen.tables = tables;
     return;
+  }
   ttabulka::fill_defaults(tables, random);
+  table_file_seen.tables = tables;
   player1_kind = 0;
   player1_colour = 1;
   player2_kind = 2;
@@ -68,16 +80,48 @@ void Tvel::load_tables() {
 }
 
 void Tvel::save_tables() {
+  if (!tables_loaded)
+    return;
   if (table_file_unreadable) {
     std::fprintf(stderr,
                  "veltoro: %s could not be read at start, so it is left as it was; the high "
                  "scores of this run are not saved\n",
                  table_file_name.c_str());
+    report_unsaved_tables("it could not be read when the game started, so it is left as it was",
+                          true, "");
     return;
   }
+  // A link is followed: its target is replaced, in the target's own folder, and the link stays.
+  const std::string target = link_target(table_file_name);
+  if (target.empty()) {
+    const int error = errno;
+    std::fprintf(stderr,
+                 "veltoro: cannot save the high scores to %s: cannot follow the link (%s)\n",
+                 table_file_name.c_str(), std::strerror(error));
+    report_unsaved_tables(std::string("cannot follow the link (") + std::strerror(error) + ")",
+                          false, "");
+    return;
+  }
+  const folder_lock lock(target);
+  remove_leftover_temporaries(target, std::time(nullptr));
+  const save_preparation plan = prepare_save(target, table_file_seen, tables);
+  if (!plan.keepsake.empty()) {
+    std::fprintf(stderr,
+                 "veltoro: %s is not a high-score file this game can use; its bytes are kept in "
+                 "%s\n",
+                 table_file_name.c_str(), plan.keepsake.c_str());
+  }
+  if (plan.error != 0) {
+    std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s (%s)\n",
+                 table_file_name.c_str(), plan.step, std::strerror(plan.error));
+    report_unsaved_tables(std::string(plan.step) + " (" + std::strerror(plan.error) + ")",
+                          plan.old_file, plan.keepsake);
+    return;
+  }
+
   std::array<uint8_t, table_file_size> file{};
   const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-  pack_tables(tables, image);
+  pack_tables(plan.tables, image);
   const WindowRect window = platform.window_rect();
   const table_trailer trailer{
       .check_word = scramble(image, scramble_direction::save),
@@ -91,11 +135,19 @@ void Tvel::save_tables() {
   };
   encode_trailer(trailer, std::span<uint8_t, table_trailer_size>(file.data() + table_image_size,
                                                                  table_trailer_size));
-  if (const write_result written = replace_file(table_file_name, file); !written) {
-    std::fprintf(stderr,
-                 "veltoro: cannot save the high scores to %s: %s (%s); the old file is kept\n",
-                 table_file_name.c_str(), written.step, std::strerror(written.error));
+  if (const write_result written = replace_file(target, file); !written) {
+    std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s (%s); %s\n",
+                 table_file_name.c_str(), written.step, std::strerror(written.error),
+                 plan.old_file ? "the old file is kept" : "there was no earlier file");
+    report_unsaved_tables(std::string(written.step) + " (" + std::strerror(written.error) + ")",
+                          plan.old_file, plan.keepsake);
+    return;
   }
+  // The file is now what this copy wrote; a later save compares against that.
+  tables = plan.tables;
+  table_file_seen.valid = true;
+  table_file_seen.bytes = file;
+  table_file_seen.tables = plan.tables;
 }
 
 }  // namespace veltoro

@@ -126,11 +126,14 @@ read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
 
 write_result replace_file(const std::string& path, std::span<const uint8_t> bytes) {
   // The new file keeps the permissions of the old one; a file we may not write stays as it is.
+  // A first file gets the usual 0666 less the umask, which the system applies at its creation.
   mode_t mode = 0666;
+  bool keep_mode = false;
   struct stat old_info {};
   if (::stat(path.c_str(), &old_info) == 0) {
     if (S_ISREG(old_info.st_mode)) {
       mode = old_info.st_mode & 0777;
+      keep_mode = true;
       if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         return failure("the file is write-protected");
     }
@@ -142,7 +145,7 @@ write_result replace_file(const std::string& path, std::span<const uint8_t> byte
   write_result result;
   if (!write_all(file.get(), bytes)) {
     result = failure("cannot write");
-  } else if (::fchmod(file.get(), mode) != 0) {
+  } else if (keep_mode && ::fchmod(file.get(), mode) != 0) {
     result = failure("cannot set its permissions");
   } else if (::fsync(file.get()) != 0) {
     result = failure("cannot flush it to disk");

@@ -33,7 +33,8 @@ struct write_result {
 
 // Replaces the file at path by bytes so that it is either the old file or the whole new one:
 // writes a new file created exclusively next to it (never through a link), flushes it to disk
-// and renames it over path. A write-protected file is left alone, as is the old file on every
+// and renames it over path. The new file has the old one's permissions, or 0666 less the umask
+// when there was none. A write-protected file is left alone, as is the old file on every
 // failure; the temporary file never outlives the call.
 write_result replace_file(const std::string& path, std::span<const uint8_t> bytes);
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -15,6 +16,11 @@ struct ProcessEnded {};
 // recorded sound cues and an observable end of process.
 class HeadlessPlatform final : public Platform {
  public:
+  // One message box the game showed.
+  struct ErrorRecord {
+    std::string title;
+    std::string text;
+  };
   // One recorded sound cue.
   struct SoundRecord {
     uint8_t cue;
@@ -37,6 +43,9 @@ class HeadlessPlatform final : public Platform {
   void set_window_top(int top) override { window.top = top; }
   void set_window_left(int left) override { window.left = left; }
   void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
+  void show_error(const std::string& title, const std::string& text) override {
+    errors_shown.push_back({title, text});
+  }
   [[noreturn]] void end_process() override;
 
   // ---- Test controls ----
@@ -64,6 +73,7 @@ class HeadlessPlatform final : public Platform {
   int presents = 0;
   int repaints = 0;
   std::vector<SoundRecord> sounds;
+  std::vector<ErrorRecord> errors_shown;  // the message boxes, in order (none ever blocks)
   bool ended = false;
   ScreenSize screen{1920, 1080};
   WindowRect window{240, 225, 646, 509};

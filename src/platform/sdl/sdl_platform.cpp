@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/display_loss.h"
+#include "platform/sdl/end_signals.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/window_setup.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr int64_t timer_interval_ms = 100;
 // The longest sleep of the idle loop, so nothing waits on a lost wake-up for long.
 constexpr int64_t longest_wait_ms = 1000;
+
+// The one platform, for the X library's callback when the display goes away (a plain function
+// without a context argument); set while a platform is open.
+SdlPlatform* open_platform = nullptr;
 
 MouseButton mouse_button(uint8_t sdl_button) {
   switch (sdl_button) {
@@ -35,6 +41,9 @@ MouseButton mouse_button(uint8_t sdl_button) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const DisplayOptions& display) {
+  // The game's own handlers take every ending signal the same way; SDL's would take only two.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catch_end_signals();
   if (!start_video(error)) {
     SDL_Quit();
     return nullptr;
@@ -61,7 +70,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(window, display));
   platform->kept_left_ = design_left;
   platform->kept_top_ = design_top;
+  open_platform = platform.get();
+  on_x11_display_lost(&SdlPlatform::display_lost);
   return platform;
+}
+
+void SdlPlatform::display_lost() {
+  // Nothing may touch the display any more: the close saves from what the game holds.
+  SdlPlatform* platform = open_platform;
+  if (platform == nullptr)
+    std::_Exit(0);
+  platform->display_lost_ = true;
+  if (platform->handler_ != nullptr)
+    platform->handler_->close_requested();
+  platform->end_process();
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
@@ -75,6 +97,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
 }
 
 SdlPlatform::~SdlPlatform() {
+  if (open_platform == this)
+    open_platform = nullptr;
   sound_.reset();
   SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -177,6 +201,8 @@ bool SdlPlatform::timer_enabled(TimerId timer) const {
 void SdlPlatform::process_messages() {
   // Everything the window system has for us now, then the due ticks, as window messages come.
   // Handlers may pump again; each event is taken off the queue before it is handled.
+  if (end_signal_received() != 0 && handler_ != nullptr)
+    handler_->close_requested();
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -213,7 +239,7 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE)
         handler_->close_requested();
       break;
-    case SDL_QUIT:  // also SIGTERM and SIGINT, through SDL's own signal handlers
+    case SDL_QUIT:  // the last window closed, or the Wayland compositor went away
       handler_->close_requested();
       break;
     default:
@@ -289,6 +315,12 @@ void SdlPlatform::set_window_left(int left) {
 
 void SdlPlatform::play_sound(uint8_t, std::span<const int16_t> samples, bool wait) {
   sound_->play(samples, wait);
+}
+
+void SdlPlatform::show_error(const std::string& title, const std::string& text) {
+  if (display_lost_)
+    return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
 }
 
 void SdlPlatform::end_process() {

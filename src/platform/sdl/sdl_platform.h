@@ -53,6 +53,7 @@ class SdlPlatform final : public Platform {
   void set_window_top(int top) override;
   void set_window_left(int left) override;
   void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
+  void show_error(const std::string& title, const std::string& text) override;
   [[noreturn]] void end_process() override;
 
  private:
@@ -65,6 +66,8 @@ class SdlPlatform final : public Platform {
   };
 
   SdlPlatform(SDL_Window* window, const DisplayOptions& display);
+  // The X display went away: the close request saves and the process ends with status 0.
+  [[noreturn]] static void display_lost();
   void dispatch(const SDL_Event& event);
   // Shows the frame enlarged by view_ on the locked surface, black around it.
   void paint_enlarged(SDL_Surface& surface);
@@ -88,6 +91,7 @@ class SdlPlatform final : public Platform {
   int kept_top_ = 0;
   std::array<TimerSchedule, 2> timers_;
   std::unique_ptr<SdlSound> sound_;
+  bool display_lost_ = false;  // no more message boxes or window calls
 };
 
 }  // namespace veltoro

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <span>
+
+#include "core/scores/table_image.h"
+#include "core/scores/tscore_row.h"
+
+namespace veltoro {
+
+// The tables to write when the file on disk (theirs) is no longer the one this copy of the game
+// started from (base): theirs, with every row this copy added since base put in by its score, as
+// a finished match puts a row in (below rows of an equal score); a row pushed below the tenth
+// place drops out. Rows that ours shares with base are not added again.
+score_tables merge_tables(const score_tables& base, const score_tables& ours,
+                          const score_tables& theirs);
+
+// The tables of a whole table file when the game accepts it as it is (the right size, the check
+// word right and every setting in range); nothing otherwise.
+std::optional<score_tables> accepted_tables(std::span<const uint8_t> file);
+
+}  // namespace veltoro
