@@ -43,4 +43,13 @@ void TestGame::start() {
   platform.run_until([this] { return !platform.timer_enabled(TimerId::uvodhry) && !game.gliding; });
 }
 
+void TestGame::settle() {
+  tpolozka* items[] = {&game.logo_item,   &game.title_item,  &game.mark_item,
+                       &game.board,       &game.main_menu,   &game.options_menu,
+                       &game.scores_menu, &game.match_panel, &game.score_table};
+  for (tpolozka* item : items)
+    while (item->moving())
+      item->advance(1'000'000);
+}
+
 }  // namespace veltoro

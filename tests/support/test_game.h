@@ -17,6 +17,8 @@ struct TestGame {
 
   // Runs the start timer's tick and the glide of the main menu to its end.
   void start();
+  // Brings every item to rest at its target at once, whether or not a glide carried it there.
+  void settle();
   // Runs ms of virtual time on the top-level loop (timers tick, queued events arrive).
   bool run_for(int64_t ms) { return platform.run_for(ms); }
 

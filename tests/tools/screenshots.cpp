@@ -15,19 +15,10 @@ namespace {
 
 using veltoro::Tvel;
 
-// Brings every item to rest at its target, whether or not the glide loop carried it there.
-void settle(Tvel& game) {
-  veltoro::tpolozka* items[] = {&game.logo_item,   &game.title_item,  &game.mark_item,
-                                &game.board,       &game.main_menu,   &game.options_menu,
-                                &game.scores_menu, &game.match_panel, &game.score_table};
-  for (veltoro::tpolozka* item : items)
-    while (item->moving())
-      item->advance(1'000'000);
-}
-
 // Composes the frame of the current state and writes it as folder/name.png.
-bool write_frame(Tvel& game, const std::string& folder, const char* name) {
-  settle(game);
+bool write_frame(veltoro::TestGame& g, const std::string& folder, const char* name) {
+  Tvel& game = g.game;
+  g.settle();
   game.prekresli(false);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       game.back_buffer.pixels.data(), game.back_buffer.width, game.back_buffer.height, 32,
@@ -53,15 +44,15 @@ int main(int argc, char** argv) {
   veltoro::TestGame g(20240607);
   Tvel& game = g.game;
   g.start();
-  bool ok = write_frame(game, folder, "main_menu");
+  bool ok = write_frame(g, folder, "main_menu");
 
   game.hra_nastavenia();
   game.player1_kind = 3;  // a long setting name, to see it inside the frame
-  ok = write_frame(game, folder, "options") && ok;
+  ok = write_frame(g, folder, "options") && ok;
 
   game.hra_zaciatok();
   game.hra_tabulka();
-  ok = write_frame(game, folder, "high_scores") && ok;
+  ok = write_frame(g, folder, "high_scores") && ok;
 
   game.hra_zaciatok();
   game.player1_kind = 0;
@@ -72,6 +63,6 @@ int main(int argc, char** argv) {
   game.board.cursor_col = 3;
   game.board.cursor_row = 3;
   game.board.cursor_shown = true;
-  ok = write_frame(game, folder, "match") && ok;
+  ok = write_frame(g, folder, "match") && ok;
   return ok ? 0 : 1;
 }
