@@ -91,8 +91,11 @@ int32_t search_node(Tvel& game, uint8_t level, uint8_t depth, side_t side, uint6
       }
       move_values[col][row] = value;
       legal[col][row] = true;
-      sum += value;
-      ++count;
+      // The mean leaves out every value that reads as "no move", legal or not.
+      if (value != no_move_value) {
+        sum += value;
+        ++count;
+      }
       if (!has_move || value > best) {
         best = value;
         ties = 0;
@@ -126,7 +129,8 @@ int32_t search_node(Tvel& game, uint8_t level, uint8_t depth, side_t side, uint6
 
   int32_t result = best;
   if (level >= 10) {
-    result += static_cast<int32_t>(static_cast<double>(sum) / count * 0.4);
+    if (count > 0)
+      result += static_cast<int32_t>(static_cast<double>(sum) / count * 0.4);
     if (game.side_kind[game.side_to_move] != 0 && game.side_kind[-game.side_to_move] != 0)
       result += static_cast<int32_t>(game.random.below(depth * level / 10));
   }
