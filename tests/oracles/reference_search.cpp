@@ -108,8 +108,11 @@ int32_t search_node(search_state& state, uint8_t depth, side_t side, search_trac
       }
       move_values[col][row] = value;
       legal[col][row] = true;
-      sum += value;
-      ++count;
+      // The mean leaves out every value that reads as "no move", legal or not.
+      if (value != no_move_value) {
+        sum += value;
+        ++count;
+      }
       if (!has_move || value > best) {
         best = value;
         ties = 0;
@@ -143,7 +146,8 @@ int32_t search_node(search_state& state, uint8_t depth, side_t side, search_trac
 
   int32_t result = best;
   if (level >= 10) {
-    result += static_cast<int32_t>(static_cast<double>(sum) / count * 0.4);
+    if (count > 0)
+      result += static_cast<int32_t>(static_cast<double>(sum) / count * 0.4);
     if (state.request.random_term)
       result += static_cast<int32_t>(state.random.below(depth * level / 10));
   }

@@ -74,17 +74,24 @@ struct node_terms {
 };
 
 // The running sums of a node's move values, taken in the search's cell order: the best value,
-// how many cells hold it and which.
+// how many cells hold it and which, and the sum and count of the values that enter the mean
+// (all but those that read as "no move").
 struct move_list {
   int size = 0;
   int32_t best = INT32_MIN;
   uint32_t ties = 0;
   bitboard best_cells = 0;
   int64_t sum = 0;
+  int mean_count = 0;
 
+  void add_to_mean(int32_t value) {
+    const bool counted = value != no_move_value;
+    sum += counted ? value : 0;
+    mean_count += counted;
+  }
   void add(bitboard cell, int32_t value) {
     ++size;
-    sum += value;
+    add_to_mean(value);
     const bool above = value > best;
     const bool equal = value == best;
     ties = above ? 1 : ties + equal;
@@ -107,7 +114,8 @@ int32_t finish(search_context& ctx, const move_list& moves, int depth) {
   }
   int32_t result = moves.best;
   if constexpr (Tier >= 1) {
-    result += static_cast<int32_t>(static_cast<double>(moves.sum) / moves.size * 0.4);
+    if (moves.mean_count > 0)
+      result += static_cast<int32_t>(static_cast<double>(moves.sum) / moves.mean_count * 0.4);
     if (ctx.random_term)
       result += static_cast<int32_t>(ctx.random.below(depth * ctx.level / 10));
   }
@@ -133,7 +141,7 @@ move_list answer_values(bitboard own_stones, bitboard opp_stones,
     values[moves.size] = value;
     squares[moves.size] = static_cast<uint8_t>(sq);
     ++moves.size;
-    moves.sum += value;
+    moves.add_to_mean(value);
     moves.best = value > moves.best ? value : moves.best;
   }
   for (int i = 0; i < moves.size; ++i) {

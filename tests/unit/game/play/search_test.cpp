@@ -290,6 +290,19 @@ TEST_P(SearchTest, AMoveWorthTenThousandOrLessIsStillAMove) {
   }
 }
 
+// A legal move worth exactly -10000 is still a move, and the best one here, but like a cell that
+// is no move it stays out of the mean of the blend.
+TEST_P(SearchTest, AMoveWorthExactlyMinusTenThousandIsChosenButLeftOutOfTheMean) {
+  // The reply to side +1's first move; (3,3) comes out at -99 * 99 - 199 after the opening rule.
+  place({"........", "........", "....o...", "..o.x...", "...oo...", "........", "........",
+         "........"});
+  EXPECT_EQ(search(30, 3, +1), -10000 - 4650);  // -10000 + trunc(0.4 * (-11222 - 12029) / 2)
+  EXPECT_EQ(value(3, 3), -10000);
+  EXPECT_EQ(value(5, 3), -11222);
+  EXPECT_EQ(value(5, 7), -12029);
+  EXPECT_EQ(chosen(), (cell{3, 3}));
+}
+
 TEST_P(SearchTest, LeavesStonesAndTurnAsTheyWereAndEmptiesTheGhostOnlyAfterTrialMoves) {
   grid8<int8_t> ghost{};
   ghost[1][1] = -1;
