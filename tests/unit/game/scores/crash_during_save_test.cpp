@@ -124,6 +124,10 @@ TEST(CrashDuringSave, TwoCopiesMergingAndARejectedFileKeptLeaveEveryFileWhole) {
   put_whole(file, rejected);
   std::mt19937 rng(77);
   int seen_rejected = 0, seen_valid = 0;
+  // Built once, before the children that use them are forked: building a game takes longer than
+  // a save, far longer in a sanitizer build.
+  TestGame first(5, file.string());
+  TestGame second(6, file.string());
   for (int round = 0; round < 120; ++round) {
     if (round % 2 == 0)
       put_whole(file, rejected);  // every other round starts from the rejected file
@@ -133,8 +137,6 @@ TEST(CrashDuringSave, TwoCopiesMergingAndARejectedFileKeptLeaveEveryFileWhole) {
       // Two copies in one folder, again and again: both read, each finishes a name, one saves,
       // the other merges; now and then the file is replaced by the rejected bytes.
       std::freopen("/dev/null", "w", stderr);  // a line for each keepsake
-      TestGame first(5, file.string());
-      TestGame second(6, file.string());
       for (int i = 0;; ++i) {
         first.game.load_tables();
         second.game.load_tables();
