@@ -19,12 +19,14 @@ Picture picture_of(const veltoro::Bitmap32& bitmap) {
   return Picture{bitmap.width, bitmap.height, bitmap.pixels};
 }
 
-// The area two sprites placed at the items' places share.
+// The area of the frame that two sprites placed at the items' places both cover.
 int overlap(const veltoro::tpolozka& a, veltoro::SpriteSize a_size, const veltoro::tpolozka& b,
             veltoro::SpriteSize b_size) {
-  const int w = std::min(a.x + a_size.width, b.x + b_size.width) - std::max(a.x, b.x);
-  const int h = std::min(a.y + a_size.height, b.y + b_size.height) - std::max(a.y, b.y);
-  return w > 0 && h > 0 ? w * h : 0;
+  const int left = std::max({a.x, b.x, 0});
+  const int right = std::min({a.x + a_size.width, b.x + b_size.width, veltoro::frame_width});
+  const int top = std::max({a.y, b.y, 0});
+  const int bottom = std::min({a.y + a_size.height, b.y + b_size.height, veltoro::frame_height});
+  return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
 }
 
 }  // namespace
