@@ -6,33 +6,6 @@
 
 namespace contact_sheet {
 
-Picture load_picture(const std::string& path) {
-  Picture out;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) {
-    return out;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) {
-    return out;
-  }
-  out.width = rgba->w;
-  out.height = rgba->h;
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-  for (int y = 0; y < out.height; ++y) {
-    const auto* row =
-        static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < out.width; ++x) {
-      const uint8_t* p = row + x * 4;
-      out.pixels[static_cast<size_t>(y) * out.width + x] =
-          (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
-    }
-  }
-  SDL_FreeSurface(rgba);
-  return out;
-}
-
 bool save_picture(const Picture& picture, const std::string& path) {
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_RGB24);

@@ -12,9 +12,6 @@ struct Picture {
   std::vector<uint32_t> pixels;
 };
 
-// Loads a PNG into game pixels; an empty picture when it cannot be read.
-Picture load_picture(const std::string& path);
-
 // Writes a picture as an RGB PNG; false on failure.
 bool save_picture(const Picture& picture, const std::string& path);
 
