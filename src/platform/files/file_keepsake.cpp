@@ -115,9 +115,12 @@ int copy_into_new(const std::string& from, const std::string& to) {
 
 keepsake_result keep_beside(const std::string& path) {
   for (int n = 0; n < most_keepsakes; ++n) {
-    std::string name = path + ".rejected";
-    if (n > 0)
-      name += "." + std::to_string(n);
+    std::string name = path;
+    name += ".rejected";
+    if (n > 0) {
+      name += '.';
+      name += std::to_string(n);
+    }
     // A second name for the same file: no copy, and it either exists whole or not at all.
     if (::link(path.c_str(), name.c_str()) == 0)
       return {name, 0};
