@@ -196,6 +196,62 @@ Picture icon_on_grey(const std::string& path) {
 
 }  // namespace
 
+// The opening glide 600 ms in, composed as the game composes it: every item on its straight line
+// from its start to its place in the main menu, the title crossing the emblem.
+Picture opening_frame(const std::vector<Picture>& s, const std::string& font) {
+  const auto at = [](int from, int to, int ms, int duration) {
+    return from + (to - from) * std::min(ms, duration) / duration;
+  };
+  constexpr int t = 600;
+  Picture frame = s[kPozRozm];
+  draw_board(frame, s, at(100, -200, t, 2000), at(50, 300, t, 2000), opening, {}, 0, 0);
+  contact_sheet::draw_sprite(frame, s[kZnacka], at(400, 0, t, 1000), at(-168, 0, t, 1000));
+  contact_sheet::draw_sprite(frame, s[kOmrel], at(-20, 20, t, 1000), at(-56, 220, t, 1000));
+  contact_sheet::draw_sprite(frame, s[kVeltoro], at(100, 250, t, 1000), at(-107, 30, t, 1000));
+  draw_menu(frame, s, font, at(640, 320, t, 1000), at(450, 155, t, 1000),
+            {{"Wanna plaY", 0}, {"    OptionS", 0}, {"High scoreS", 0}, {"  Quit to OS", 0}}, -1);
+  return frame;
+}
+
+// The crossing of title and emblem in the opening frame at twice the size.
+Picture enlarged_crossing(const std::vector<Picture>& s, const std::string& font) {
+  const Picture frame = opening_frame(s, font);
+  constexpr int left = 140, top = 0, w = 250, h = 115, scale = 2;
+  Picture out = contact_sheet::filled(w * scale, h * scale, mid_grey);
+  for (int y = 0; y < h * scale; ++y) {
+    for (int x = 0; x < w * scale; ++x) {
+      out.pixels[static_cast<size_t>(y) * out.width + x] =
+          frame.pixels[static_cast<size_t>(top + y / scale) * frame.width + left + x / scale];
+    }
+  }
+  return out;
+}
+
+// The board cursor on an empty hollow and on a large stone of each colour, each a piece of the
+// board around cell (4, 4) shown at twice its size.
+Picture cursor_strip(const std::vector<Picture>& s) {
+  constexpr int piece_w = 64, piece_h = 50, scale = 2, gap = 12;
+  Picture strip = contact_sheet::filled(9 * (piece_w * scale + gap), piece_h * scale, mid_grey);
+  for (int under = -1; under < 8; ++under) {
+    Picture board = contact_sheet::filled(s[kDoska].width, s[kDoska].height, mid_grey);
+    std::vector<Stone> stones;
+    if (under >= 0) {
+      stones.push_back({4, 4, under});
+    }
+    draw_board(board, s, 0, 0, stones, {}, 4, 4);
+    const int left = lattice_x(0, 4, 4, -20) - 6;
+    const int top = lattice_y(0, 4, 3) - 6;
+    const int strip_x = (under + 1) * (piece_w * scale + gap);
+    for (int y = 0; y < piece_h * scale; ++y) {
+      for (int x = 0; x < piece_w * scale; ++x) {
+        strip.pixels[static_cast<size_t>(y) * strip.width + strip_x + x] =
+            board.pixels[static_cast<size_t>(top + y / scale) * board.width + left + x / scale];
+      }
+    }
+  }
+  return strip;
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s DATA_DIR OUTPUT.png\n", argv[0]);
@@ -221,7 +277,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Sheet sheet{contact_sheet::filled(1320, 1712, mid_grey), font};
+  Sheet sheet{contact_sheet::filled(1320, 2360, mid_grey), font};
   contact_sheet::draw_text(sheet.page, bold, 22, label_colour, "Veltoro artwork", 20, 12);
   sheet.label(
       "every sprite of data/ on mid-grey (white is the transparent key), the program icons, "
@@ -269,6 +325,15 @@ int main(int argc, char** argv) {
   contact_sheet::draw_opaque(sheet.page, match_frame(s, font), 660, y);
   sheet.label("a match: board at (112, 30), opening stones, a ghosted move with the cursor on it",
               660, y + 484);
+  y += 510;
+  contact_sheet::draw_opaque(sheet.page, opening_frame(s, font), 20, y);
+  sheet.label("the opening glide 600 ms in: the title crosses the emblem", 20, y + 484);
+  contact_sheet::draw_opaque(sheet.page, enlarged_crossing(s, font), 660, y);
+  sheet.label("where title and emblem cross, twice the size", 660, y + 234);
+  y += 510;
+  contact_sheet::draw_opaque(sheet.page, cursor_strip(s), 20, y);
+  sheet.label("KURZOR1 on an empty hollow and on a stone of each colour (twice the size)", 20,
+              y + 104);
   const bool ok = contact_sheet::save_picture(sheet.page, argv[2]);
   TTF_Quit();
   return ok ? 0 : 1;
