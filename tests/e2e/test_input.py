@@ -1,5 +1,7 @@
 """Mouse and keys reach the game through the window; the window's place survives a restart."""
 
+import subprocess
+
 import harness
 
 # Inside the main menu's panel once it rests (its lines and the keyboard marker's place).
@@ -99,6 +101,32 @@ class Input(harness.GameTest):
 
         again = self.start_game()
         self.assertEqual(again.geometry(), (100, 50, harness.WIDTH, harness.HEIGHT))
+
+    def test_a_window_saved_near_the_bottom_comes_back_centred_when_its_frame_would_not_fit(self):
+        # Saved at top 280: the 480-line client area fits the 768-line screen, but with a
+        # 24-line title bar and 4-line borders the window (508 lines) would reach past it.
+        game = self.start_game()
+        self.menu_at_rest(game)
+        self.server.run("xdotool", "windowmove", "--sync", str(game.window), "100", "280")
+        game.close()
+        self.assertEqual(game.wait_exit(), 0)
+
+        manager = subprocess.Popen([harness.x11_helper(), "frame-extents", "4", "4", "24", "4"],
+                                   env=self.server.environment(), stdout=subprocess.PIPE)
+        try:
+            self.assertEqual(manager.stdout.readline().strip(), b"ready")
+            again = self.start_game()
+            # Centred on that axis with the frame counted: (768 - 508) / 2 = 130 for the
+            # frame's top; left stays where it was. The stand-in draws no frame, and SDL, which
+            # then takes the window's own place for the frame's, may put the client a title bar
+            # off from where a real frame would hold it; a window kept at 280 is the fault.
+            left, top, width, height = again.geometry()
+            self.assertLessEqual(abs(top - 130), 24, f"top {top}")
+            self.assertLessEqual(abs(left - 100), 4, f"left {left}")
+            self.assertEqual((width, height), (harness.WIDTH, harness.HEIGHT))
+        finally:
+            manager.kill()
+            manager.wait()
 
 
 if __name__ == "__main__":

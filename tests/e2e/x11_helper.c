@@ -18,6 +18,11 @@
  *       The smallest X client that does what first-frame waits for: maps a 640x480 window named
  *       "veltoro", shows the background, then after the game's 100 ms start delay a frame, and
  *       ends on WM_DELETE_WINDOW. The start-up benchmark's baseline.
+ *   veltoro_x11_helper frame-extents LEFT RIGHT TOP BOTTOM
+ *       The part of a window manager that tells a client the frame it will get before its window
+ *       is shown: offers _NET_REQUEST_FRAME_EXTENTS and answers each request by setting
+ *       _NET_FRAME_EXTENTS on the asking window. Prints "ready" once it listens; runs until
+ *       killed. (It draws no frame and moves no window.)
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
@@ -352,6 +357,34 @@ static int list_windows(void) {
   return 0;
 }
 
+static int frame_extents(char** sizes) {
+  Display* display = XOpenDisplay(NULL);
+  if (display == NULL)
+    return 1;
+  const Window root = DefaultRootWindow(display);
+  const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  const Atom offered[] = {request, extents};
+  XChangeProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM, 32,
+                  PropModeReplace, (const unsigned char*)offered, 2);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, False);
+  printf("ready\n");
+  fflush(stdout);
+  long frame[4];
+  for (int i = 0; i < 4; ++i)
+    frame[i] = strtol(sizes[i], NULL, 10);
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == ClientMessage && event.xclient.message_type == request) {
+      XChangeProperty(display, event.xclient.window, extents, XA_CARDINAL, 32, PropModeReplace,
+                      (const unsigned char*)frame, 4);
+      XFlush(display);
+    }
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc == 2 && strcmp(argv[1], "windows") == 0)
     return list_windows();
@@ -363,5 +396,7 @@ int main(int argc, char** argv) {
     return first_frame(argv + 2);
   if (argc == 2 && strcmp(argv[1], "bare-window") == 0)
     return bare_window();
+  if (argc == 6 && strcmp(argv[1], "frame-extents") == 0)
+    return frame_extents(argv + 2);
   return usage();
 }

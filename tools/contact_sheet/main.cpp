@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
   }
 
   using namespace veltoro;
-  Sheet sheet{contact_sheet::filled(1320, 2212, mid_grey), font};
+  Sheet sheet{contact_sheet::filled(1320, 2360, mid_grey), font};
   contact_sheet::draw_text(sheet.page, bold, 22, label_colour, "Veltoro artwork", 20, 12);
   sheet.label(
       "every sprite on mid-grey (white is the transparent key), the program icons, and three "
@@ -154,6 +154,16 @@ int main(int argc, char** argv) {
   y += 500;
   contact_sheet::draw_opaque(sheet.page, frames.crossing, 20, y);
   sheet.label("the opening glide, where the title crosses the emblem most", 20, y + 484);
+  contact_sheet::draw_opaque(sheet.page, frames.crossing_detail, 660, y);
+  sheet.label("where title and emblem cross, twice the size", 660, y + 234);
+  y += 510;
+  int cx = 20;
+  for (const Picture& view : frames.cursor_views) {
+    contact_sheet::draw_opaque(sheet.page, view, cx, y);
+    cx += view.width + 12;
+  }
+  sheet.label("KURZOR1 on an empty hollow and on a stone of each colour (twice the size)", 20,
+              y + 104);
   const bool ok = contact_sheet::save_picture(sheet.page, argv[2]);
   TTF_Quit();
   return ok ? 0 : 1;

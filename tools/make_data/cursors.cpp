@@ -11,28 +11,35 @@
 namespace make_data {
 namespace {
 
-// KURZOR1: a dark glossy ring just outside a large stone. The game draws it 4 px left of and
+// KURZOR1: a ring just outside a large stone, a bright golden band between two dark lines, so
+// it stands out on the dark wood, on an empty hollow and on a stone of any colour (the dark lines
+// against light stones, the bright band against dark ones). The game draws it 4 px left of and
 // 3 px above the stone's picture, so the ring's centre is the stone's centre.
 bool make_board_cursor(const std::string& dir) {
   art::Raster out(52, 38);
   constexpr double cx = 26.0;
   constexpr double cy = 19.0;
   art::render(out, [](double x, double y) -> art::Rgba {
-    const double outer = art::ellipse_distance(x, y, cx, cy, 25.3, 18.2);
-    const double inner = art::ellipse_distance(x, y, cx, cy, 22.2, 16.0);
+    const double outer = art::ellipse_distance(x, y, cx, cy, 25.4, 18.3);
+    const double inner = art::ellipse_distance(x, y, cx, cy, 20.6, 14.4);
     if (outer > 0.0 || inner < 0.0) {
       return {};
     }
-    // Across the ring (0 inside edge, 1 outside edge) it is a rounded tube lit from above.
+    // Across the ring: 0 at its inside edge, 1 at its outside edge.
     const double across = art::saturate(inner / (inner - outer));
-    const double bulge = std::sin(across * std::numbers::pi);
-    const double up = -(y - cy) / 18.2;
-    const double k = 0.10 + 0.10 * bulge + 0.16 * bulge * std::max(0.0, up) +
-                     0.30 * std::pow(bulge, 8.0) * art::smoothstep(0.2, 0.9, up);
-    return {static_cast<float>(k), static_cast<float>(k * 0.98), static_cast<float>(k * 1.08),
-            1.0f};
+    const double band =
+        art::smoothstep(0.18, 0.34, across) * (1.0 - art::smoothstep(0.66, 0.82, across));
+    // The band is a rounded tube lit from above; the dark lines are nearly black.
+    const double bulge = std::sin(art::saturate((across - 0.26) / 0.48) * std::numbers::pi);
+    const double up = -(y - cy) / 18.3;
+    const double light = 0.78 + 0.14 * bulge + 0.10 * std::max(0.0, up) * bulge;
+    const art::Rgba dark{0.07f, 0.05f, 0.04f, 1.0f};
+    const art::Rgba bright{static_cast<float>(std::min(1.0, 1.0 * light)),
+                           static_cast<float>(std::min(1.0, 0.84 * light)),
+                           static_cast<float>(std::min(1.0, 0.30 * light)), 1.0f};
+    return art::mix(dark, bright, static_cast<float>(band));
   });
-  return art::save_keyed(out, dir + "/KURZOR1.png", art::rgb255(40, 30, 24));
+  return art::save_keyed(out, dir + "/KURZOR1.png", art::rgb255(18, 13, 10));
 }
 
 // KURZOR2: a soft orange blossom of five rounded petals around a golden heart, the keyboard

@@ -25,8 +25,9 @@ int fitting_size(const std::string& font, const std::string& text, int max_width
 
 }  // namespace
 
-// VELTORO: the title in bevelled golden capitals with a dark outline and a soft shadow that
-// falls on the background grey.
+// VELTORO: the title in bevelled golden capitals with a dark outline and a dark shadow below
+// and right of it. The shadow holds only dark pixels and every edge blends toward the outline's
+// dark brown, so the title shows no grey ring wherever it glides, over the emblem too.
 bool make_title(const std::string& dir) {
   const std::string font = art::find_font("DejaVu Serif:bold:width=87");
   if (font.empty()) {
@@ -42,7 +43,7 @@ bool make_title(const std::string& dir) {
     return false;
   }
   const art::Mask outline_blur = letters.blurred(1.3);
-  const art::Mask shadow = letters.blurred(2.6).shifted(3, 4);
+  const art::Mask shadow = letters.blurred(1.6).shifted(3, 4);
   const art::Mask height = letters.blurred(1.6);
 
   // Vertical extent of the ink, for the gradient.
@@ -57,13 +58,15 @@ bool make_title(const std::string& dir) {
     }
   }
 
+  const art::Rgba outline_brown = art::rgb255(64, 34, 14);
+  const art::Rgba shadow_brown = art::rgb255(30, 22, 14);
   art::Raster out(title_width, title_height);
   for (int y = 0; y < title_height; ++y) {
     for (int x = 0; x < title_width; ++x) {
-      const float sh = std::min(1.0f, shadow.get(x, y) * 1.6f) * 0.42f;
-      out.blend(x, y, art::Rgba{0.1f, 0.08f, 0.06f, 1.0f}, sh);
+      const float sh = static_cast<float>(art::smoothstep(0.15, 0.45, shadow.get(x, y)));
+      out.blend(x, y, shadow_brown, sh);
       const float stroke = static_cast<float>(art::smoothstep(0.05, 0.32, outline_blur.get(x, y)));
-      out.blend(x, y, art::rgb255(64, 34, 14), stroke);
+      out.blend(x, y, outline_brown, stroke);
       const float fill = letters.get(x, y);
       if (fill <= 0.0f) {
         continue;
@@ -84,7 +87,7 @@ bool make_title(const std::string& dir) {
       out.blend(x, y, c, fill);
     }
   }
-  return art::save_keyed(out, dir + "/VELTORO.png", background_grey, 0.025f);
+  return art::save_keyed(out, dir + "/VELTORO.png", shadow_brown);
 }
 
 }  // namespace make_data

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <cstdlib>
 
@@ -38,6 +39,58 @@ bool has_value(const char* variable) {
 bool init_video_driver(const char* driver) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// The window manager's frame, asked for before the window is first shown, so that its outer size
+// is known when the saved position is tested against the screen. X11 window managers that offer
+// it answer by setting _NET_FRAME_EXTENTS on the window, which SDL reads as the border sizes; the
+// wait is short and happens only with such a window manager.
+void learn_frame_size(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return;
+  Display* display = info.info.x11.display;
+  const Window root = DefaultRootWindow(display);
+  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+  const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", True);
+  if (supported == None || request == None)
+    return;  // no window manager of that kind has run on this display
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* atoms = nullptr;
+  bool offered = false;
+  if (XGetWindowProperty(display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
+                         &left, &atoms) == Success &&
+      atoms != nullptr) {
+    for (unsigned long i = 0; i < count && format == 32; ++i)
+      offered = offered || reinterpret_cast<Atom*>(atoms)[i] == request;
+  }
+  if (atoms != nullptr)
+    XFree(atoms);
+  if (!offered)
+    return;
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = info.info.x11.window;
+  message.xclient.message_type = request;
+  message.xclient.format = 32;
+  XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &message);
+  XFlush(display);
+  const Uint64 give_up = SDL_GetTicks64() + 200;
+  int top = 0, left_border = 0, bottom = 0, right = 0;
+  while (SDL_GetTicks64() < give_up) {
+    SDL_PumpEvents();  // SDL takes the borders from the property when it changes
+    if (SDL_GetWindowBordersSize(window, &top, &left_border, &bottom, &right) == 0 &&
+        (top | left_border | bottom | right) != 0)
+      return;
+    SDL_Delay(2);
+  }
+#else
+  (void)window;
+#endif
 }
 
 }  // namespace
@@ -88,6 +141,7 @@ SDL_Window* create_game_window(std::string& error) {
     return nullptr;
   }
   set_icon(window);
+  learn_frame_size(window);
   // Key releases are all the game reads; no input method should swallow them.
   SDL_StopTextInput();
   return window;

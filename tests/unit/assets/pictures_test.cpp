@@ -316,6 +316,42 @@ TEST(Pictures, StonesGhostsAndCursorLieOnTheBoardInEveryCell) {
   }
 }
 
+// The board cursor can be found: drawn where the board view puts it, on an empty hollow and on a
+// large stone of each colour, a fifth of its ring at least is much darker than what lies beneath
+// and a fifth much lighter, so it shows on light and on dark surroundings alike.
+TEST(Pictures, TheBoardCursorStandsOutOnTheWoodAndOnEveryStone) {
+  const Png board = sprite(spr::doska);
+  const Png cursor = sprite(spr::kurzor1);
+  constexpr int col = 4, row = 4;  // board at x = 0
+  const int cursor_x = round_position(489L * (col - 1) + 151L * row - 20, col, row);
+  const int stone_x = round_position(489L * (col - 1) + 151L * row + 20, col, row);
+  const int cursor_y = (8 - row) * 50 + 3, stone_y = (8 - row) * 50 + 6;
+  for (int under = -1; under < 8; ++under) {  // -1: the empty hollow
+    SCOPED_TRACE(under < 0 ? "an empty hollow" : sprite_names[spr::stone_large + under]);
+    const Png stone = sprite(spr::stone_large + std::max(under, 0));
+    int ring = 0, darker = 0, lighter = 0;
+    for (int y = 0; y < cursor.height; ++y) {
+      for (int x = 0; x < cursor.width; ++x) {
+        if (cursor.at(x, y).white())
+          continue;
+        const int bx = cursor_x + x, by = cursor_y + y;
+        Rgba8 beneath = board.at(bx, by);
+        const int sx = bx - stone_x, sy = by - stone_y;
+        if (under >= 0 && sx >= 0 && sy >= 0 && sx < stone.width && sy < stone.height &&
+            !stone.at(sx, sy).white())
+          beneath = stone.at(sx, sy);
+        const double contrast = luma(cursor.at(x, y)) - luma(beneath);
+        ++ring;
+        darker += contrast <= -60;
+        lighter += contrast >= 60;
+      }
+    }
+    EXPECT_GE(darker, ring / 5) << "a dark line against light surroundings";
+    EXPECT_GE(lighter, ring / 5) << "a light line against dark surroundings";
+    EXPECT_GE(darker + lighter, ring / 2) << "half the ring stands out";
+  }
+}
+
 TEST(Pictures, BoardIsWhiteOutsideItsSlabOnly) {
   const Png board = sprite(spr::doska);
   // The corners beside the leaning slab are key white, and all of the key is outside it.
