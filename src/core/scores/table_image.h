@@ -26,6 +26,11 @@ struct table_trailer {
   uint16_t window_top = 0;   // the low 16 bits of the window's top edge
   uint16_t window_left = 0;  // the low 16 bits of the window's left edge
   bool operator==(const table_trailer&) const = default;
+  // True when every setting is one the game has: kinds 0..4, colours 0..7, tables 0..4.
+  bool settings_in_range() const {
+    return player1_kind < 5 && player2_kind < 5 && player1_colour < 8 && player2_colour < 8 &&
+           shown_table < 5;
+  }
 };
 
 // Writes the plain image of all 50 rows: score, first name, its style, second name, its style;

@@ -66,8 +66,7 @@ std::optional<score_tables> accepted_tables(std::span<const uint8_t> file) {
       file.data() + table_image_size, table_trailer_size));
   if (scramble(image, scramble_direction::load) != trailer.check_word)
     return std::nullopt;
-  if (trailer.player1_kind >= 5 || trailer.player2_kind >= 5 || trailer.player1_colour >= 8 ||
-      trailer.player2_colour >= 8 || trailer.shown_table >= 5)
+  if (!trailer.settings_in_range())
     return std::nullopt;
   score_tables tables;
   unpack_tables(image, tables);

@@ -53,8 +53,7 @@ void Tvel::load_tables() {
       const WindowRect window = platform.window_rect();
       platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
       platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
-      if (player1_kind < 5 && player2_kind < 5 && player1_colour < 8 && player2_colour < 8 &&
-          shown_table < 5) {
+      if (trailer.settings_in_range()) {
         unpack_tables(image, tables);
         loaded = true;
       }
