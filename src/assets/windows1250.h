@@ -4,11 +4,10 @@
 
 namespace veltoro {
 
-// The Unicode code points of the 256 Windows-1250 byte values, converted once with iconv.
+// The Unicode code points of the 256 Windows-1250 byte values, from the game's own fixed table.
 class Windows1250 {
  public:
-  // Converts every byte value; when iconv lacks the code page, writes one line to stderr and
-  // keeps only plain ASCII (0x20..0x7E).
+  // Takes the table of core/text/code_page_1250.h.
   Windows1250();
 
   // The code point of byte b; 0 for the bytes the code page leaves undefined (and for 0).

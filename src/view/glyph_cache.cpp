@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,8 +14,10 @@ namespace {
 
 constexpr const char* text_family = "Arial";
 
+// Reads the file at the UTF-8 path (bytes as they are on Linux, wide characters on Windows).
 std::vector<uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                   std::ios::binary);
   if (!in)
     return {};
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

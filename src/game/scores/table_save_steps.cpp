@@ -1,7 +1,5 @@
 #include "game/scores/table_save_steps.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -23,11 +21,9 @@ save_preparation prepare_save(const std::string& target, const table_file_record
       plan.error = now.error;
       plan.step = "the file there cannot be read, so it is left as it is";
       return plan;
-    case read_outcome::missing: {
-      struct stat info {};
-      plan.old_file = ::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    case read_outcome::missing:
+      plan.old_file = regular_file_at(target);
       return plan;
-    }
     case read_outcome::wrong_size:
     case read_outcome::done:
       break;

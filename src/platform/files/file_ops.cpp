@@ -124,6 +124,11 @@ read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
   return {read_outcome::done, 0};
 }
 
+bool regular_file_at(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 write_result replace_file(const std::string& path, std::span<const uint8_t> bytes) {
   // The new file keeps the permissions of the old one; a file we may not write stays as it is.
   // A first file gets the usual 0666 less the umask, which the system applies at its creation.

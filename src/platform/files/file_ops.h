@@ -23,6 +23,9 @@ struct read_result {
 // opened for reading only and never blocks on a pipe or device.
 read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes);
 
+// Whether a regular file (not a link, folder or device) is at path.
+bool regular_file_at(const std::string& path);
+
 // The outcome of replace_file: error 0 on success, else the system's error code and the step
 // that failed (a short phrase for a message).
 struct write_result {

@@ -22,7 +22,7 @@ int display_lost(x_display*) {
 
 }  // namespace
 
-void on_x11_display_lost(void (*on_lost)()) {
+void on_display_lost(SDL_Window*, void (*on_lost)()) {
   // SDL loads the X library itself; look it up only if it is loaded already.
   void* x11 = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (x11 == nullptr)

@@ -71,7 +71,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   platform->kept_left_ = design_left;
   platform->kept_top_ = design_top;
   open_platform = platform.get();
-  on_x11_display_lost(&SdlPlatform::display_lost);
+  on_display_lost(window, &SdlPlatform::display_lost);
   return platform;
 }
 

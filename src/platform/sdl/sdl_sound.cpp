@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sdl/alsa_quiet.h"
+#include "platform/sdl/sound_drivers.h"
 
 namespace veltoro {
 
@@ -17,11 +18,6 @@ constexpr int sample_rate = 44100;
 constexpr int channels = 2;
 // How long a waiting cue may outlast its own length while the device lags behind.
 constexpr std::chrono::milliseconds drain_grace{500};
-
-// The sound servers first: they mix with the desktop's other programs, and failing to reach one
-// costs nothing. ALSA only with a sound card: without one it could not play anyway, and leaving
-// SDL's ALSA driver again waits for its device watch thread.
-constexpr const char* driver_order[] = {"pulseaudio", "pipewire", "alsa"};
 
 std::chrono::nanoseconds length_of(std::span<const int16_t> samples) {
   const auto frames = static_cast<int64_t>(samples.size() / channels);
@@ -39,7 +35,7 @@ SdlSound::SdlSound(std::chrono::milliseconds rest_after) : rest_after_(rest_afte
     if (start_driver(nullptr))
       return;
   } else {
-    for (const char* name : driver_order) {
+    for (const char* name : preferred_sound_drivers()) {
       if (std::string_view(name) == "alsa" && !quiet.has_sound_card())
         continue;
       if (start_driver(name))

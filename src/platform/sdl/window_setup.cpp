@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 
-#include <cstdlib>
-
 #include "assets/resources.h"
 #include "core/bitmap32.h"
 
@@ -30,15 +28,6 @@ void set_icon(SDL_Window* window) {
     return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
-}
-
-bool has_value(const char* variable) {
-  return variable != nullptr && variable[0] != '\0';
-}
-
-bool init_video_driver(const char* driver) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 // The window manager's frame, asked for before the window is first shown, so that its outer size
@@ -94,44 +83,6 @@ void learn_frame_size(SDL_Window* window) {
 }
 
 }  // namespace
-
-bool start_video(std::string& error) {
-  SDL_SetHint(SDL_HINT_APP_NAME, application_title);
-  // X11 takes the window class from here; a player's own setting wins.
-  setenv("SDL_VIDEO_X11_WMCLASS", application_title, 0);
-  // Software frames go straight to X11 shared memory; no OpenGL is loaded.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Without it X11 drops the click that focuses the window.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // A board game has no business keeping the screen saver away.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // A window among others, not a full-screen game: the desktop's compositor stays on.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (has_value(std::getenv("SDL_VIDEODRIVER"))) {
-    // The player chose the video driver; take it as it is.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-      return true;
-    error = SDL_GetError();
-    return false;
-  }
-  // Only a desktop can show the window: without one SDL would settle for an invisible
-  // off-screen driver, and a game nobody can see must not start.
-  const bool x11 = has_value(std::getenv("DISPLAY"));
-  const bool wayland = has_value(std::getenv("WAYLAND_DISPLAY"));
-  if (!x11 && !wayland) {
-    error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    return false;
-  }
-  if (x11 && init_video_driver("x11"))
-    return true;
-  if (wayland && init_video_driver("wayland"))
-    return true;
-  if (x11)
-    error = std::string("cannot connect to the X display ") + std::getenv("DISPLAY");
-  else
-    error = std::string("cannot connect to the Wayland display ") + std::getenv("WAYLAND_DISPLAY");
-  return false;
-}
 
 SDL_Window* create_game_window(std::string& error) {
   SDL_Window* window = SDL_CreateWindow(window_caption, design_left, design_top, frame_width,

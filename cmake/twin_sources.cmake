@@ -1,0 +1,21 @@
+# Platform twins: a source named <name>_win.cpp stands in for <name>.cpp on Windows, and is left
+# out everywhere else. A Windows-only source with no Linux twin is simply <name>_win.cpp.
+#   veltoro_twin_sources(<list variable>)  filters the globbed list in place.
+function(veltoro_twin_sources list_variable)
+  set(kept "")
+  foreach(source ${${list_variable}})
+    get_filename_component(directory ${source} DIRECTORY)
+    get_filename_component(stem ${source} NAME_WLE)
+    get_filename_component(extension ${source} LAST_EXT)
+    if(stem MATCHES "_win$")
+      if(WIN32)
+        list(APPEND kept ${source})
+      endif()
+    elseif(WIN32 AND EXISTS ${directory}/${stem}_win${extension})
+      continue()
+    else()
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(${list_variable} ${kept} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,163 @@
+// Windows: reading and the atomic replace with wide-character paths. The new file is written
+// and flushed beside the old one, then put in its place by ReplaceFileW, which keeps the old
+// file's attributes, owner and access list (as the Linux twin keeps the mode), or by
+// MoveFileExW when there is no old file. Virus scanners and indexers open files for a moment,
+// so a refusal of access or a sharing violation is tried again a few times.
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "platform/files/file_ops.h"
+#include "platform/files/win_files.h"
+
+namespace veltoro {
+
+namespace {
+
+constexpr int replace_attempts = 20;
+constexpr std::chrono::milliseconds replace_pause{25};
+
+bool passing_refusal(DWORD error) {
+  return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+         error == ERROR_LOCK_VIOLATION || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+         error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+bool write_all(HANDLE file, std::span<const uint8_t> bytes, DWORD& error) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD n = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 20));
+    if (!WriteFile(file, bytes.data() + done, wanted, &n, nullptr)) {
+      error = GetLastError();
+      return false;
+    }
+    if (n == 0) {
+      error = ERROR_WRITE_FAULT;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+// Creates a new file next to the target, exclusively; the handle, and its name in name.
+HANDLE create_temporary(const std::wstring& target, std::wstring& name) {
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::wstring folder = target.substr(0, slash + 1);
+  const std::wstring file = target.substr(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder + L"." + file + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(attempt) + L".tmp";
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+      return handle;
+  }
+  SetLastError(ERROR_FILE_EXISTS);
+  return INVALID_HANDLE_VALUE;
+}
+
+// Puts the written temporary file in the target's place; 0 or the Win32 error code.
+DWORD put_in_place(const std::wstring& temporary, const std::wstring& target) {
+  DWORD error = 0;
+  for (int attempt = 0; attempt < replace_attempts; ++attempt) {
+    if (attempt > 0)
+      std::this_thread::sleep_for(replace_pause);
+    const bool old_file = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (old_file && ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                 REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                                 nullptr, nullptr))
+      return 0;
+    if (old_file)
+      error = GetLastError();
+    if (!old_file || error == ERROR_FILE_NOT_FOUND) {
+      if (MoveFileExW(temporary.c_str(), target.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+      error = GetLastError();
+    }
+    if (!passing_refusal(error))
+      return error;
+  }
+  return error;
+}
+
+write_result failure(DWORD error, const char* step) {
+  return {errno_from_win32(error), step};
+}
+
+}  // namespace
+
+read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
+  const std::wstring wide = full_wide_path(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+        error == ERROR_INVALID_NAME)
+      return {read_outcome::missing, 0};
+    return {read_outcome::failed, errno_from_win32(error)};
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    return {read_outcome::missing, 0};
+  win_handle file(open_for_reading(wide));
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+      return {read_outcome::missing, 0};
+    return {read_outcome::failed, errno_from_win32(error)};
+  }
+  if (GetFileType(file.get()) != FILE_TYPE_DISK)
+    return {read_outcome::missing, 0};
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size))
+    return {read_outcome::failed, errno_from_win32(GetLastError())};
+  if (size.QuadPart != static_cast<LONGLONG>(bytes.size()))
+    return {read_outcome::wrong_size, 0};
+  DWORD error = 0;
+  const long long n = read_some(file.get(), bytes.data(), bytes.size(), error);
+  if (n < 0)
+    return {read_outcome::failed, errno_from_win32(error)};
+  if (static_cast<std::size_t>(n) != bytes.size())
+    return {read_outcome::wrong_size, 0};  // it shrank under us
+  return {read_outcome::done, 0};
+}
+
+bool regular_file_at(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(full_wide_path(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes &
+          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+write_result replace_file(const std::string& path, std::span<const uint8_t> bytes) {
+  const std::wstring target = full_wide_path(path);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+      (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return {EACCES, "the file is write-protected"};
+  std::wstring temporary;
+  win_handle file(create_temporary(target, temporary));
+  if (!file.valid())
+    return failure(GetLastError(), "cannot create a new file beside it");
+  write_result result;
+  DWORD error = 0;
+  if (!write_all(file.get(), bytes, error)) {
+    result = failure(error, "cannot write");
+  } else if (!FlushFileBuffers(file.get())) {
+    result = failure(GetLastError(), "cannot flush it to disk");
+  } else if (const DWORD closed = file.close_now(); closed != 0) {
+    result = failure(closed, "cannot close");
+  } else if (const DWORD placed = put_in_place(temporary, target); placed != 0) {
+    result = failure(placed, "cannot put the new file in place");
+  }
+  if (!result) {
+    if (file.valid())
+      file.close_now();
+    DeleteFileW(temporary.c_str());
+  }
+  return result;
+}
+
+}  // namespace veltoro
