@@ -1,7 +1,9 @@
 # What the Windows build adds (included by the top CMakeLists.txt when building for Windows):
 # the Windows API in its Unicode form, and the program's resources.
 enable_language(RC)
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+# SDL_MAIN_HANDLED: every program has its own main(), without SDL's WinMain.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
+  SDL_MAIN_HANDLED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(veltoro_windows_dir ${CMAKE_CURRENT_LIST_DIR})
 
@@ -40,5 +42,17 @@ function(veltoro_windows_program target)
     OBJECT_DEPENDS "${veltoro_icon};${veltoro_windows_dir}/veltoro.manifest")
   target_sources(${target} PRIVATE ${rc})
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
-  target_compile_definitions(${target} PRIVATE SDL_MAIN_HANDLED)
+endfunction()
+
+# The fonts the game ships for Windows without Arial: Debian's Liberation 2 files, which
+# fontconfig gives for Arial on Linux.
+set(VELTORO_WINDOWS_FONTS /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf)
+
+# Puts the shipped fonts in the fonts folder beside target's program, as the zip has them.
+function(veltoro_windows_fonts_beside target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VELTORO_WINDOWS_FONTS}
+      $<TARGET_FILE_DIR:${target}>/fonts/)
 endfunction()

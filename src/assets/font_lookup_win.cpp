@@ -93,17 +93,17 @@ std::wstring shipped_file(std::string_view family, bool bold) {
 
 std::optional<FontFace> match_font(const char* family, bool bold) {
   const std::wstring wide_family = wide_text(family);
-  // As fontconfig does: the bold face when there is one, else the regular one (drawn regular).
-  for (const bool bold_face : {bold, false}) {
-    if (!bold && bold_face)
-      continue;
-    std::wstring file = installed_file(wide_family, bold_face);
-    if (file.empty())
-      file = shipped_file(family, bold_face);
-    if (!file.empty())
-      return FontFace{utf8_text(file), 0, bold_face};
-    if (!bold)
-      break;
+  // As fontconfig does, the family counts before the weight: an installed family's bold face,
+  // else its regular one (drawn regular); only then the shipped stand-in, in the same order.
+  for (const bool installed : {true, false}) {
+    for (const bool bold_face : {true, false}) {
+      if (bold_face && !bold)
+        continue;
+      const std::wstring file =
+          installed ? installed_file(wide_family, bold_face) : shipped_file(family, bold_face);
+      if (!file.empty())
+        return FontFace{utf8_text(file), 0, bold_face};
+    }
   }
   return std::nullopt;
 }

@@ -58,13 +58,35 @@ HANDLE create_temporary(const std::wstring& target, std::wstring& name) {
   return INVALID_HANDLE_VALUE;
 }
 
+// 0 when the file at path may be replaced now (no other program holds it without letting it be
+// deleted), else the Win32 error code. A failed ReplaceFileW can leave files of its own behind,
+// so it is only asked when it can succeed.
+DWORD replaceable(const std::wstring& path) {
+  const HANDLE probe =
+      CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (probe == INVALID_HANDLE_VALUE)
+    return GetLastError();
+  CloseHandle(probe);
+  return 0;
+}
+
 // Puts the written temporary file in the target's place; 0 or the Win32 error code.
 DWORD put_in_place(const std::wstring& temporary, const std::wstring& target) {
   DWORD error = 0;
   for (int attempt = 0; attempt < replace_attempts; ++attempt) {
     if (attempt > 0)
       std::this_thread::sleep_for(replace_pause);
-    const bool old_file = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    bool old_file = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (old_file) {
+      error = replaceable(target);
+      if (error == ERROR_FILE_NOT_FOUND)
+        old_file = false;
+      else if (error != 0 && passing_refusal(error))
+        continue;
+      else if (error != 0)
+        return error;
+    }
     if (old_file && ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
                                  REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
                                  nullptr, nullptr))
@@ -91,6 +113,8 @@ write_result failure(DWORD error, const char* step) {
 
 read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
   const std::wstring wide = full_wide_path(path);
+  if (wide.starts_with(L"\\\\.\\"))
+    return {read_outcome::missing, 0};  // a device ("NUL", "CON"), no file
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
@@ -125,8 +149,9 @@ read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
 }
 
 bool regular_file_at(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(full_wide_path(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
+  const std::wstring wide = full_wide_path(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  return !wide.starts_with(L"\\\\.\\") && attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes &
           (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
 }

@@ -69,7 +69,7 @@ int width_of(std::string_view text, int height, bool bold) {
 }
 
 std::string file_name(const std::string& path) {
-  return path.substr(path.find_last_of('/') + 1);
+  return path.substr(path.find_last_of("/\\") + 1);  // either separator, for Windows
 }
 
 TEST(FontLookup, ArialIsLiberationSansInRegularAndItsRealBoldFace) {
