@@ -1,11 +1,13 @@
 // Windows: reading and the atomic replace with wide-character paths. The new file is written
-// and flushed beside the old one, then put in its place by ReplaceFileW, which keeps the old
-// file's attributes, owner and access list (as the Linux twin keeps the mode), or by
-// MoveFileExW when there is no old file. Virus scanners and indexers open files for a moment,
-// so a refusal of access or a sharing violation is tried again a few times.
+// and flushed beside the old one, given the old one's attributes (as the Linux twin keeps the
+// mode), and renamed over it by MoveFileExW in one step (ReplaceFileW only when the old file is
+// held open and there is no other way: it is no single step, see replace_open_file). Virus scanners
+// and indexers open files for a moment, so a refusal of access or a sharing violation is tried
+// again a few times.
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/files/file_ops.h"
 #include "platform/files/win_files.h"
@@ -16,11 +18,15 @@ namespace {
 
 constexpr int replace_attempts = 20;
 constexpr std::chrono::milliseconds replace_pause{25};
+// FileRenameInfoEx, which MinGW's headers offer only to a _WIN32_WINNT of 0x0A000002.
+constexpr auto file_rename_info_ex = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+// What a new file takes over from the old one.
+constexpr DWORD kept_attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 bool passing_refusal(DWORD error) {
   return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
-         error == ERROR_LOCK_VIOLATION || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-         error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+         error == ERROR_LOCK_VIOLATION;
 }
 
 bool write_all(HANDLE file, std::span<const uint8_t> bytes, DWORD& error) {
@@ -58,47 +64,65 @@ HANDLE create_temporary(const std::wstring& target, std::wstring& name) {
   return INVALID_HANDLE_VALUE;
 }
 
-// 0 when the file at path may be replaced now (no other program holds it without letting it be
-// deleted), else the Win32 error code. A failed ReplaceFileW can leave files of its own behind,
-// so it is only asked when it can succeed.
-DWORD replaceable(const std::wstring& path) {
-  const HANDLE probe =
-      CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (probe == INVALID_HANDLE_VALUE)
+// Renames from over to with the rename of POSIX (Windows 10 1809 and later, on NTFS): one step
+// that also replaces a file other programs have open, sharing its deletion; they go on reading
+// the old one. 0 or the Win32 error code.
+DWORD posix_rename(const std::wstring& from, const std::wstring& to) {
+  win_handle file(CreateFileW(from.c_str(), DELETE | SYNCHRONIZE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid())
     return GetLastError();
-  CloseHandle(probe);
+  std::vector<uint8_t> buffer(sizeof(FILE_RENAME_INFO) + to.size() * sizeof(wchar_t));
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
+  std::copy(to.begin(), to.end(), rename->FileName);
+  if (!SetFileInformationByHandle(file.get(), file_rename_info_ex, rename,
+                                  static_cast<DWORD>(buffer.size())))
+    return GetLastError();
   return 0;
 }
 
-// Puts the written temporary file in the target's place; 0 or the Win32 error code.
+// True when the file at path may be replaced now: no other program holds it without letting it
+// be deleted. A failed ReplaceFileW can leave files of its own behind, so it is only asked when
+// it can succeed.
+bool replaceable(const std::wstring& path) {
+  win_handle probe(CreateFileW(path.c_str(), DELETE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return probe.valid();
+}
+
+// ReplaceFileW, which replaces a file other programs have open (sharing its deletion) also
+// where the POSIX rename is missing (Windows before 10 1809, other file systems, wine). It is
+// not one step: a process ended inside it can leave no file under the name. 0 or the error.
+DWORD replace_open_file(const std::wstring& temporary, const std::wstring& target) {
+  if (!replaceable(target))
+    return ERROR_SHARING_VIOLATION;
+  if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                   REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                   nullptr))
+    return 0;
+  return GetLastError();
+}
+
+// Puts the written temporary file in the target's place: MoveFileExW's rename, one step; when
+// another program holds the old file open, the POSIX rename (one step too), else ReplaceFileW.
+// 0 or the Win32 error code.
 DWORD put_in_place(const std::wstring& temporary, const std::wstring& target) {
   DWORD error = 0;
   for (int attempt = 0; attempt < replace_attempts; ++attempt) {
     if (attempt > 0)
       std::this_thread::sleep_for(replace_pause);
-    bool old_file = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-    if (old_file) {
-      error = replaceable(target);
-      if (error == ERROR_FILE_NOT_FOUND)
-        old_file = false;
-      else if (error != 0 && passing_refusal(error))
-        continue;
-      else if (error != 0)
-        return error;
-    }
-    if (old_file && ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                 REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                                 nullptr, nullptr))
+    if (MoveFileExW(temporary.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
       return 0;
-    if (old_file)
-      error = GetLastError();
-    if (!old_file || error == ERROR_FILE_NOT_FOUND) {
-      if (MoveFileExW(temporary.c_str(), target.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
-      error = GetLastError();
-    }
+    error = GetLastError();
+    if (passing_refusal(error) &&
+        (posix_rename(temporary, target) == 0 || replace_open_file(temporary, target) == 0))
+      return 0;
     if (!passing_refusal(error))
       return error;
   }
@@ -162,6 +186,8 @@ write_result replace_file(const std::string& path, std::span<const uint8_t> byte
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
       (attributes & FILE_ATTRIBUTE_READONLY) != 0)
     return {EACCES, "the file is write-protected"};
+  const bool keep_attributes =
+      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
   std::wstring temporary;
   win_handle file(create_temporary(target, temporary));
   if (!file.valid())
@@ -174,6 +200,9 @@ write_result replace_file(const std::string& path, std::span<const uint8_t> byte
     result = failure(GetLastError(), "cannot flush it to disk");
   } else if (const DWORD closed = file.close_now(); closed != 0) {
     result = failure(closed, "cannot close");
+  } else if (keep_attributes &&
+             !SetFileAttributesW(temporary.c_str(), attributes & kept_attributes)) {
+    result = failure(GetLastError(), "cannot set its attributes");
   } else if (const DWORD placed = put_in_place(temporary, target); placed != 0) {
     result = failure(placed, "cannot put the new file in place");
   }

@@ -79,6 +79,12 @@ std::vector<uint8_t> read_whole(const std::string& path) {
   return bytes;
 }
 
+FILETIME last_write(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExW(wide_text(path).c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
+}
+
 std::vector<uint8_t> filled(std::size_t size, uint8_t value) {
   return std::vector<uint8_t>(size, value);
 }
@@ -104,7 +110,8 @@ TEST(WindowsFiles, TheTablesGoAndComeBackInAFolderOfWideCharacters) {
     fill_known(writer.game);
     writer.game.save_tables();
   }
-  ASSERT_EQ(folder.entries(), (std::vector<std::wstring>{L".veltoro.tab.lock", L"veltoro.tab"}));
+  // The lock file goes with the lock.
+  ASSERT_EQ(folder.entries(), (std::vector<std::wstring>{L"veltoro.tab"}));
   TestGame reader(6, file);
   reader.game.load_tables();
   EXPECT_EQ(reader.game.tables.at(2, 4).score, 50000 - 1800 - 124);
@@ -177,8 +184,11 @@ TEST(WindowsFiles, AReadOnlyFileLoadsAndIsNotReplaced) {
 // Run by the test below in a process of its own: replaces the file named by
 // VELTORO_SAVE_LOOP over and over with files of all 'a' or all 'b', until it is killed.
 TEST(WindowsFiles, DISABLED_SaveOverAndOver) {
-  const char* file = std::getenv("VELTORO_SAVE_LOOP");
-  ASSERT_NE(file, nullptr);
+  std::array<wchar_t, 32768> wide{};
+  ASSERT_NE(
+      GetEnvironmentVariableW(L"VELTORO_SAVE_LOOP", wide.data(), static_cast<DWORD>(wide.size())),
+      0u);
+  const std::string file = utf8_text(wide.data());
   for (int i = 0;; ++i)
     replace_file(file, filled(64 * 1024, i % 2 == 0 ? 'a' : 'b'));
 }
@@ -190,7 +200,7 @@ TEST(WindowsFiles, ASaveKilledMidwayLeavesOneWholeFileAndItsLeftoverIsCleared) {
   std::wstring program(MAX_PATH, L'\0');
   program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
   SetEnvironmentVariableW(L"VELTORO_SAVE_LOOP", wide_text(file).c_str());
-  for (const DWORD wait_ms : {150, 260, 370}) {
+  for (const DWORD wait_ms : {3, 17, 41}) {
     std::wstring command = L"\"" + program +
                            L"\" --gtest_also_run_disabled_tests "
                            L"--gtest_filter=WindowsFiles.DISABLED_SaveOverAndOver";
@@ -199,6 +209,14 @@ TEST(WindowsFiles, ASaveKilledMidwayLeavesOneWholeFileAndItsLeftoverIsCleared) {
     PROCESS_INFORMATION child{};
     ASSERT_TRUE(CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
                                CREATE_NO_WINDOW, nullptr, nullptr, &startup, &child));
+    // Killed while it saves: once its first replace is in place, a little later.
+    const FILETIME before = last_write(file);
+    FILETIME changed = before;
+    for (int waited = 0; waited < 10000 && CompareFileTime(&before, &changed) == 0; waited += 5) {
+      Sleep(5);
+      changed = last_write(file);
+    }
+    EXPECT_NE(CompareFileTime(&before, &changed), 0) << "the child never saved";
     Sleep(wait_ms);
     TerminateProcess(child.hProcess, 9);
     WaitForSingleObject(child.hProcess, INFINITE);
@@ -248,13 +266,18 @@ TEST(WindowsFiles, AKeepsakeIsMadeOncePerBytesAndNumberedForOthers) {
   EXPECT_EQ(read_whole(file + ".rejected.1"), filled(10, 'b'));
 }
 
-TEST(WindowsFiles, TheFolderLockKeepsASecondSaverOut) {
+TEST(WindowsFiles, TheFolderLockKeepsASecondSaverOutAndLeavesNothingBehind) {
   const WideFolder folder;
   const std::string file = folder.file("veltoro.tab");
-  const folder_lock first(file);
-  ASSERT_TRUE(first.held());
-  const folder_lock second(file);
-  EXPECT_FALSE(second.held());
+  {
+    const folder_lock first(file);
+    ASSERT_TRUE(first.held());
+    const folder_lock second(file);
+    EXPECT_FALSE(second.held());
+  }
+  EXPECT_TRUE(folder.entries().empty());
+  const folder_lock again(file);
+  EXPECT_TRUE(again.held());
 }
 
 TEST(WindowsFiles, AFolderOrADeviceNamedLikeTheFileIsNoFileToRead) {

@@ -1,0 +1,90 @@
+; The Windows installer: a per-user install that needs no administrator rights. The program
+; goes to %LOCALAPPDATA%\Programs\Veltoro, the Start-menu entry starts it in
+; %LOCALAPPDATA%\Veltoro (where the scores are kept), and the uninstaller is listed in Apps.
+; Uninstalling removes the program and the entry and leaves the scores.
+;   makensis -DVERSION=2.0 -DSTAGE=<folder of the zip's files> -DOUTFILE=<setup.exe> veltoro.nsi
+Unicode true
+ManifestDPIAware true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+SetDateSave off
+
+!include "MUI2.nsh"
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltoro"
+
+Name "Veltoro ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Veltoro"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey "ProductName" "Veltoro"
+VIAddVersionKey "FileDescription" "Veltoro ${VERSION} setup"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "The Veltoro developers"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGame
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Function .onInit
+  SetShellVarContext current
+FunctionEnd
+
+Function un.onInit
+  SetShellVarContext current
+FunctionEnd
+
+Function StartGame
+  ExecShell "" "$SMPROGRAMS\Veltoro.lnk"
+FunctionEnd
+
+Section "Veltoro"
+  SetOutPath "$INSTDIR"
+  File "${STAGE}\veltoro.exe"
+  File "${STAGE}\README.txt"
+  SetOutPath "$INSTDIR\fonts"
+  File "${STAGE}\fonts\*.ttf"
+  SetOutPath "$INSTDIR\licences"
+  File "${STAGE}\licences\*.txt"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  ; The shortcut starts the game in the folder that keeps its scores.
+  CreateDirectory "$LOCALAPPDATA\Veltoro"
+  SetOutPath "$LOCALAPPDATA\Veltoro"
+  CreateShortcut "$SMPROGRAMS\Veltoro.lnk" "$INSTDIR\veltoro.exe" "" "$INSTDIR\veltoro.exe" 0 \
+    SW_SHOWNORMAL "" "Veltoro, the two-colour capture game"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Veltoro"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Veltoro developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\veltoro.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+Section "Uninstall"
+  ; Only what the installer put there: a folder chosen by hand may hold other files.
+  Delete "$SMPROGRAMS\Veltoro.lnk"
+  Delete "$INSTDIR\veltoro.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\fonts\*.ttf"
+  RMDir "$INSTDIR\fonts"
+  Delete "$INSTDIR\licences\*.txt"
+  RMDir "$INSTDIR\licences"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
