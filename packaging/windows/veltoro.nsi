@@ -3,7 +3,8 @@
 ; %LOCALAPPDATA%\Veltoro (where the scores are kept), and the uninstaller is listed in Apps.
 ; Uninstalling removes the program and the entry and leaves the scores.
 ;   makensis -DVERSION=2.0 -DSTAGE=<folder of the zip's files> -DOUTFILE=<setup.exe> veltoro.nsi
-Unicode true
+; A 64-bit installer for the 64-bit game (it runs where the game runs, wine64 included).
+Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
@@ -86,5 +87,6 @@ Section "Uninstall"
   RMDir "$INSTDIR\licences"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  RMDir "$LOCALAPPDATA\Programs"  ; only when no other program is there
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
