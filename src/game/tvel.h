@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/sound_cues.h"
 #include "assets/tbmp.h"
@@ -14,6 +15,7 @@
 #include "core/scores/tscore_row.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
+#include "game/scores/player_messages.h"
 #include "platform/platform.h"
 #include "view/canvas.h"
 #include "view/draw_target.h"
@@ -50,9 +52,11 @@ class Tvel final : public WindowEvents {
   Platform& platform;    // the window, timers, sound and clock the game runs on
   RandomSource& random;  // the game's one random generator
   std::string table_file_name = "veltoro.tab";  // the table file, relative to the current dir
-  // The table file exists but could not be read at start-up: the save leaves it as it is, so
-  // scores that could not be read are not replaced by the defaults.
-  bool table_file_unreadable = false;
+  // What stands at the table file's name is not the game's to use (a device, a folder, a link
+  // made by another user): told once at start-up, and the close saves nothing there.
+  bool table_file_not_kept = false;
+  // Messages for the player shown once, in a box, when the start timer first ticks.
+  std::vector<start_notice> start_notices;
   // What this copy last read from the table file or wrote to it, so that a save can tell when
   // another copy of the game has written the file meanwhile.
   table_file_record table_file_seen;
@@ -181,8 +185,12 @@ class Tvel final : public WindowEvents {
   // message box.
   void save_tables();
   // Tells the player that the save failed: what, why, and where the scores still are.
-  void report_unsaved_tables(const std::string& reason, bool old_file_kept,
-                             const std::string& keepsake);
+  void report_unsaved_tables(const unsaved_report& report);
+  // Queues the start-up message that the table file is a link of another user, not followed.
+  void notice_link_not_followed(const std::string& owner);
+  // Queues the start-up message that the launcher could not use the data folder wanted and
+  // the game runs in a new folder of its own (the current one) instead.
+  void notice_data_fallback(const std::string& wanted);
   // Leaves a finished match: records a high-score row and starts name entry, or the main menu.
   void hra_zapis();
   // Name entry: one key release in screen_state 5.

@@ -43,6 +43,11 @@ void Tvel::FormCreate() {
 
 void Tvel::uvodhryTimer() {
   platform.set_timer(TimerId::uvodhry, false);
+  // What the player must know before playing (the scores are not kept where they look for
+  // them), over the window that has just appeared.
+  for (const start_notice& notice : start_notices)
+    platform.show_notice(notice.title, notice.text);
+  start_notices.clear();
   init();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/end_signals.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace veltoro {
 
@@ -8,8 +9,12 @@ namespace {
 
 // Written only by the signal handler; read by the message pump.
 volatile sig_atomic_t received = 0;
+// Nonzero while a message box is up: the status + 1 to end the process with on a signal.
+volatile sig_atomic_t end_status_plus_one = 0;
 
 void note_signal(int number) {
+  if (end_status_plus_one != 0)
+    ::_exit(end_status_plus_one - 1);
   if (received == 0)
     received = number;
 }
@@ -23,6 +28,8 @@ constexpr int end_signals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1, SI
 }  // namespace
 
 void catch_end_signals() {
+  sigset_t caught;
+  sigemptyset(&caught);
   for (const int number : end_signals) {
     struct sigaction current {};
     if (::sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
@@ -30,14 +37,26 @@ void catch_end_signals() {
     struct sigaction action {};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a wait of the message loop returns at once
+    // Calls the signal interrupts go on where they can (the file calls retry the rest); the
+    // message loop's wait is never longer than the next tick, so the signal is seen in time.
+    action.sa_flags = SA_RESTART;
     ::sigaction(number, &action, nullptr);
+    sigaddset(&caught, number);
   }
+  ::sigprocmask(SIG_UNBLOCK, &caught, nullptr);
   ::signal(SIGPIPE, SIG_IGN);
 }
 
 int end_signal_received() {
   return received;
+}
+
+end_at_once_on_signal::end_at_once_on_signal(int status) {
+  end_status_plus_one = status + 1;
+}
+
+end_at_once_on_signal::~end_at_once_on_signal() {
+  end_status_plus_one = 0;
 }
 
 }  // namespace veltoro

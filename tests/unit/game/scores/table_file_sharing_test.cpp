@@ -202,7 +202,9 @@ TEST_F(SharedFile, ARejectedFileThatCannotBeKeptIsNotReplaced) {
   EXPECT_NE(errors.find("cannot be kept"), std::string::npos) << errors;
   EXPECT_EQ(read_bytes(file), rejected);
   ASSERT_EQ(g.platform.errors_shown.size(), 1u);
-  EXPECT_NE(g.platform.errors_shown[0].text.find("The old file is kept"), std::string::npos);
+  const std::string& text = g.platform.errors_shown[0].text;
+  EXPECT_NE(text.find("which the game rejected, is left as it was"), std::string::npos) << text;
+  EXPECT_EQ(text.find("holds the high scores as they were"), std::string::npos) << text;
 }
 
 TEST_F(SharedFile, ANewFileTakesTheUmaskAndAnOldOneKeepsItsMode) {
@@ -342,9 +344,12 @@ TEST_F(SharedFile, ASaveClearsOldLeftoversOfSavesWhoseProcessIsGone) {
 }
 
 TEST_F(SharedFile, AFailedSaveIsShownNamingTheFileTheReasonAndWhereTheScoresAre) {
-  fs::create_directory(file);  // a folder in the file's place: nothing was saved before
   {
-    TestGame g(5, file);
+    TestGame g(5, file);  // nothing was saved before, and nothing can be made in the folder
+    permissions_bind bound;
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    if (!cannot_create_in(dir))
+      GTEST_SKIP() << "this process can create files in a read-only folder";
     testing::internal::CaptureStderr();
     g.game.save_tables();
     const std::string errors = testing::internal::GetCapturedStderr();
@@ -352,11 +357,11 @@ TEST_F(SharedFile, AFailedSaveIsShownNamingTheFileTheReasonAndWhereTheScoresAre)
     ASSERT_EQ(g.platform.errors_shown.size(), 1u);
     const std::string& text = g.platform.errors_shown[0].text;
     EXPECT_NE(text.find(fs::absolute(file).string()), std::string::npos) << text;
-    EXPECT_NE(text.find("Is a directory"), std::string::npos) << text;
+    EXPECT_NE(text.find("Permission denied"), std::string::npos) << text;
     EXPECT_EQ(text.find("old file is kept"), std::string::npos) << text;
     EXPECT_NE(text.find("no earlier file"), std::string::npos) << text;
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
   }
-  fs::remove(file);
   write_start_file();
   const std::vector<uint8_t> valid = read_bytes(file);
   TestGame g(5, file);
