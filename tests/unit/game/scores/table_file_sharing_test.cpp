@@ -15,6 +15,7 @@
 #include "core/scores/table_image.h"
 #include "file_conditions.h"
 #include "platform/files/file_leftovers.h"
+#include "support/finished_rows.h"
 #include "support/test_game.h"
 
 namespace veltoro {
@@ -22,34 +23,6 @@ namespace {
 
 using namespace file_test;
 namespace fs = std::filesystem;
-
-// Puts a finished row into table t as a won match does: below rows of an equal score.
-void finish_name(Tvel& game, int t, uint16_t score, const std::string& name) {
-  int r = 10;
-  while (r > 1 && game.tables.at(t, r - 1).score < score) {
-    game.tables.at(t, r) = game.tables.at(t, r - 1);
-    --r;
-  }
-  tscore_row& row = game.tables.at(t, r);
-  row = tscore_row{};
-  row.score = score;
-  row.names[+1].assign(name);
-  row.names[-1].assign("BeginneR");
-  row.styles[+1] = 1;
-  row.styles[-1] = 6;
-}
-
-// The first names of table t, rank 1 first.
-std::vector<std::string> names_of(const Tvel& game, int t) {
-  std::vector<std::string> names;
-  for (int r = 1; r <= table_rows; ++r)
-    names.emplace_back(game.tables.at(t, r).names[+1].view());
-  return names;
-}
-
-int count_of(const std::vector<std::string>& names, const std::string& name) {
-  return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
 
 std::vector<std::string> sorted_entries(const fs::path& dir) {
   std::vector<std::string> names = entries_of(dir);
