@@ -13,20 +13,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static char failing_call[32];  // "" for any call
-static int failing_at;         // which call of it fails (1 the next), 0 none
-static int failing_error;
+// Up to four armed failures at a time, each counting the calls it watches.
+struct armed_failure {
+  char call[32];  // "" for any call
+  int at;         // which watched call fails (1 the next), 0 when this slot is free or spent
+  int error;
+  int seen;
+};
+static struct armed_failure armed[4];
 static char stopping_call[32];
-static long seen_calls;
 static char hit_calls[512];  // the names of the calls made to fail, space-separated
 
-// Arms the shim: the nth call (from now) of the named function, or of any wrapped function
-// when name is empty, fails with error. Counting starts afresh.
+// Arms the shim (once more): the nth call from now of the named function, or of any wrapped
+// function when name is empty, fails with error.
 void veltoro_shim_fail(const char* name, int nth, int error) {
-  snprintf(failing_call, sizeof failing_call, "%s", name);
-  failing_at = nth;
-  failing_error = error;
-  seen_calls = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (armed[i].at == 0) {
+      snprintf(armed[i].call, sizeof armed[i].call, "%s", name);
+      armed[i].at = nth;
+      armed[i].error = error;
+      armed[i].seen = 0;
+      return;
+    }
+  }
 }
 
 // Stops the process with SIGSTOP at the next call of the named function, once.
@@ -41,29 +50,32 @@ const char* veltoro_shim_failed_calls(void) {
 
 // Disarms the shim and forgets what it did.
 void veltoro_shim_clear(void) {
-  failing_at = 0;
+  memset(armed, 0, sizeof armed);
   stopping_call[0] = '\0';
   hit_calls[0] = '\0';
-  seen_calls = 0;
 }
 
-// Whether this call of name is the one to fail; counts it.
+// Whether this call of name is one to fail; counts it.
 static int fails_now(const char* name) {
   if (stopping_call[0] != '\0' && strcmp(stopping_call, name) == 0) {
     stopping_call[0] = '\0';
     raise(SIGSTOP);
   }
-  if (failing_at == 0 || (failing_call[0] != '\0' && strcmp(failing_call, name) != 0))
-    return 0;
-  if (++seen_calls != failing_at)
-    return 0;
-  failing_at = 0;
-  if (strlen(hit_calls) + strlen(name) + 2 < sizeof hit_calls) {
-    strcat(hit_calls, name);
-    strcat(hit_calls, " ");
+  for (int i = 0; i < 4; ++i) {
+    struct armed_failure* f = &armed[i];
+    if (f->at == 0 || (f->call[0] != '\0' && strcmp(f->call, name) != 0))
+      continue;
+    if (++f->seen != f->at)
+      continue;
+    f->at = 0;
+    if (strlen(hit_calls) + strlen(name) + 2 < sizeof hit_calls) {
+      strcat(hit_calls, name);
+      strcat(hit_calls, " ");
+    }
+    errno = f->error;
+    return 1;
   }
-  errno = failing_error;
-  return 1;
+  return 0;
 }
 
 #define NEXT(name) ((__typeof__(&name))dlsym(RTLD_NEXT, #name))

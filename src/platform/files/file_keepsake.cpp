@@ -110,7 +110,7 @@ int copy_into_new(const file_place& place, const std::string& to, std::size_t li
   if (error == 0)
     error = copy.close_now();
   if (error != 0)
-    ::unlinkat(place.folder.get(), to.c_str(), 0);
+    retry_on_eintr([&] { return ::unlinkat(place.folder.get(), to.c_str(), 0); });
   return error;
 }
 

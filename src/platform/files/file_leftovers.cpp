@@ -61,11 +61,14 @@ int remove_leftover_temporaries(const file_place& place, std::time_t now) {
     if (owner == 0 || owner == ::getpid())
       continue;
     struct stat info {};
-    if (::fstatat(place.folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+    if (retry_on_eintr([&] {
+          return ::fstatat(place.folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW);
+        }) != 0 ||
         !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
         now - info.st_mtime < leftover_age_s)
       continue;
-    if (process_gone(owner) && ::unlinkat(place.folder.get(), entry->d_name, 0) == 0)
+    if (process_gone(owner) &&
+        retry_on_eintr([&] { return ::unlinkat(place.folder.get(), entry->d_name, 0); }) == 0)
       ++removed;
   }
   ::closedir(folder);

@@ -87,7 +87,7 @@ write_result failure(const char* step, int error = errno) {
 // anyone else the owner must already be right; a group that cannot be kept is let go.
 write_result keep_owner(int fd, const file_identity& old) {
   struct stat mine {};
-  if (::fstat(fd, &mine) != 0)
+  if (retry_on_eintr([&] { return ::fstat(fd, &mine); }) != 0)
     return failure("cannot look at the new file");
   if (mine.st_uid == old.owner && mine.st_gid == old.group)
     return {};
@@ -118,7 +118,7 @@ read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
     return {read_outcome::failed, errno, {}};
   }
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0)
+  if (retry_on_eintr([&] { return ::fstat(file.get(), &info); }) != 0)
     return {read_outcome::failed, errno, {}};
   if (!S_ISREG(info.st_mode))
     return {read_outcome::not_a_file, 0, {}};
@@ -159,7 +159,9 @@ bool still_the_same(const file_place& place, const file_identity& seen,
 staged_file::staged_file(const file_place& place, const file_identity& old,
                          std::span<const uint8_t> bytes)
     : place_(place) {
-  if (old.exists && ::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0 &&
+  if (old.exists && retry_on_eintr([&] {
+                      return ::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS);
+                    }) != 0 &&
       (errno == EACCES || errno == EPERM || errno == EROFS)) {
     result_ = failure("the file is write-protected");
     return;
@@ -189,7 +191,7 @@ staged_file::staged_file(const file_place& place, const file_identity& old,
 
 staged_file::~staged_file() {
   if (!temporary_.empty())
-    ::unlinkat(place_.folder.get(), temporary_.c_str(), 0);
+    retry_on_eintr([&] { return ::unlinkat(place_.folder.get(), temporary_.c_str(), 0); });
 }
 
 write_result staged_file::put_in_place() {

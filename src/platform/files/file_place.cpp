@@ -111,7 +111,7 @@ file_place locate_file(const std::string& path) {
       return place;
     }
     struct stat info {};
-    if (::fstat(handle.get(), &info) != 0)
+    if (retry_on_eintr([&] { return ::fstat(handle.get(), &info); }) != 0)
       return failure(std::move(place), errno);
     if (S_ISREG(info.st_mode)) {
       place.kind = place_kind::usable;
@@ -129,7 +129,8 @@ file_place locate_file(const std::string& path) {
       return place;
     }
     std::vector<char> text(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-    const ssize_t n = ::readlinkat(handle.get(), "", text.data(), text.size());
+    const ssize_t n =
+        retry_on_eintr([&] { return ::readlinkat(handle.get(), "", text.data(), text.size()); });
     if (n < 0)
       return failure(std::move(place), errno, "cannot follow the link");
     if (static_cast<std::size_t>(n) >= text.size())
