@@ -1,7 +1,11 @@
 #include "platform/sdl/end_signals.h"
 
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <mutex>
 
 namespace veltoro {
 
@@ -11,6 +15,19 @@ namespace {
 volatile sig_atomic_t received = 0;
 // Nonzero while a message box is up: the status + 1 to end the process with on a signal.
 volatile sig_atomic_t end_status_plus_one = 0;
+
+// The game's own process id while a message box is up, for the box's child process.
+volatile pid_t box_parent = 0;
+
+// In a process forked while a message box is up (the window library shows its boxes from a
+// child process): it goes when the game goes, so no box outlives a game ended by a signal.
+void end_with_the_game() {
+  if (end_status_plus_one == 0)
+    return;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != box_parent)
+    ::_exit(1);  // the game ended before the line above
+}
 
 void note_signal(int number) {
   if (end_status_plus_one != 0)
@@ -52,11 +69,15 @@ int end_signal_received() {
 }
 
 end_at_once_on_signal::end_at_once_on_signal(int status) {
+  static std::once_flag registered;
+  std::call_once(registered, [] { ::pthread_atfork(nullptr, nullptr, end_with_the_game); });
+  box_parent = ::getpid();
   end_status_plus_one = status + 1;
 }
 
 end_at_once_on_signal::~end_at_once_on_signal() {
   end_status_plus_one = 0;
+  box_parent = 0;
 }
 
 }  // namespace veltoro

@@ -81,5 +81,18 @@ TEST_F(TableFileRecovery, AThousandKeepsakesOfOtherBytesDoNotStopTheSave) {
   EXPECT_EQ(count_of(names_of(reader.game, 1), "Saved"), 1);
 }
 
+TEST_F(TableFileRecovery, TheLaunchersFallbackFolderIsToldOnceWhenTheGameStarts) {
+  TestGame g(5, file);
+  g.game.notice_data_fallback("/home/ann/.local/share/veltoro");
+  EXPECT_TRUE(g.platform.notices_shown.empty()) << "not before the window is up";
+  g.start();
+  g.run_for(2000);
+  ASSERT_EQ(g.platform.notices_shown.size(), 1u);
+  const std::string& text = g.platform.notices_shown[0].text;
+  EXPECT_NE(text.find("/home/ann/.local/share/veltoro"), std::string::npos) << text;
+  EXPECT_NE(text.find(fs::current_path().string()), std::string::npos) << text;
+  EXPECT_NE(text.find("TMPDIR"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace veltoro
