@@ -67,6 +67,13 @@ def table_rows(path):
     return rows
 
 
+def small_files():
+    """For preexec_fn: no file of the game may grow past 1000 bytes, so a save's write fails
+    midway, as on a disk that fills up."""
+    import resource
+    resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+
+
 def x11_helper():
     """Path of the X11 helper program (environment VELTORO_X11_HELPER)."""
     return _required_path("VELTORO_X11_HELPER")

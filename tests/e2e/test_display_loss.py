@@ -2,7 +2,6 @@
 saves what it holds and ends with status 0, so a name finished before is in the file."""
 
 import os
-import resource
 
 import harness
 import match_steps
@@ -52,10 +51,7 @@ class DisplayLoss(harness.GameTest):
         self.assertIsNotNone(harness.table_rows(os.path.join(self.work_dir, "veltoro.tab")))
 
     def test_the_display_lost_while_the_failure_box_is_up_ends_the_game(self):
-        def small_files():  # no file may grow past 1000 bytes: the save's write fails midway
-            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
-
-        game = self.start_game(preexec_fn=small_files)
+        game = self.start_game(preexec_fn=harness.small_files)
         game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
                             what="a presented frame")
         game.close()

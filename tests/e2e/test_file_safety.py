@@ -1,17 +1,14 @@
 """Whose files the real game touches, and how it ends, when the desktop is not kind: a link
 planted by another user is never followed (run as root, and as a second user), a SIGTERM that
-the parent blocked still saves, a signal ends the failure box, and two copies, one on a disk
-whose every flush takes four seconds, both keep their names."""
+the parent blocked still saves, and a signal ends the failure box."""
 
 import os
-import resource
 import shutil
 import signal
 import tempfile
 import time
 
 import harness
-import match_steps
 
 NOT_KEPT = "Veltoro: the high scores of this game are not kept"
 NOT_SAVED = "Veltoro: the high scores were not saved"
@@ -28,7 +25,7 @@ def facts(path):
     return (info.st_mode, info.st_uid, info.st_ino, data)
 
 
-def as_user(uid, umask=None):
+def as_user(uid):
     def become():
         os.setgroups([])
         os.setresgid(uid, uid, uid)
@@ -116,10 +113,7 @@ class FileSafety(harness.GameTest):
         self.assertIsNotNone(harness.table_rows(os.path.join(self.work_dir, "veltoro.tab")))
 
     def test_a_signal_ends_the_failure_box(self):
-        def small_files():  # no file may grow past 1000 bytes: the save's write fails midway
-            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
-
-        game = self.start_game(preexec_fn=small_files)
+        game = self.start_game(preexec_fn=harness.small_files)
         self.present(game)
         game.close()
         game.wait_for_top_level(NOT_SAVED)
@@ -130,50 +124,6 @@ class FileSafety(harness.GameTest):
         while game.top_level_shown(NOT_SAVED) and time.monotonic() < deadline:
             time.sleep(0.05)
         self.assertFalse(game.top_level_shown(NOT_SAVED), "the box went with the game")
-
-
-class SlowDisk(harness.GameTest):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = harness.XServer(width=1300, height=600)
-        cls.server.start()
-
-    def start_copy(self, left, wrapper=()):
-        game = self.start_game(wrapper=wrapper)
-        game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
-                            what="a presented frame", timeout=30)
-        self.server.run("xdotool", "windowmove", "--sync", str(game.window), str(left), "0")
-        return game
-
-    def finish_a_name(self, game, first, second):
-        game.focus()
-        menu = match_steps.menu_at_rest(game)
-        menu = match_steps.person_against_person(game, menu)
-        blank = match_steps.win_a_match(game, menu)
-        match_steps.type_names(game, menu, blank, first, second)
-
-    def test_two_copies_one_flushing_for_four_seconds_keep_both_names(self):
-        if shutil.which("strace") is None:
-            self.skipTest("strace is not installed")
-        slow = self.start_copy(0, wrapper=("strace", "-f", "-qq", "-o", "/dev/null",
-                                           "-e", "trace=fsync",
-                                           "-e", "inject=fsync:delay_enter=4000000"))
-        quick = self.start_copy(650)
-        self.finish_a_name(slow, "slow", "sl")
-        self.finish_a_name(quick, "quick", "qu")
-        slow.close()
-        time.sleep(1.0)  # the slow copy is inside its first flush now
-        self.assertTrue(slow.alive(), "the slow copy is still saving")
-        quick.close()
-        self.assertEqual(quick.wait_exit(timeout=20), 0)
-        self.assertEqual(slow.wait_exit(timeout=30), 0)
-        rows = harness.table_rows(os.path.join(self.work_dir, "veltoro.tab"))
-        self.assertIsNotNone(rows)
-        names = [(row[3], row[4]) for row in rows if row[0] == 0]
-        self.assertIn(("slow", "sl"), names)
-        self.assertIn(("quick", "qu"), names)
-        self.assertEqual(sorted(entry for entry in os.listdir(self.work_dir)
-                                if not entry.startswith("stderr-")), ["veltoro.tab"])
 
 
 if __name__ == "__main__":

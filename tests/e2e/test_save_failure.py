@@ -6,7 +6,6 @@ tests close it as a player does; any other test whose save failed would see its 
 by the harness after the wait for its end timed out, never hang."""
 
 import os
-import resource
 import time
 
 import harness
@@ -38,10 +37,7 @@ class SaveFailure(harness.GameTest):
         return lines[0]
 
     def test_no_earlier_file_the_box_does_not_say_it_is_kept(self):
-        def small_files():  # no file may grow past 1000 bytes: the save's write fails midway
-            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
-
-        line = self.close_and_read_the_box(self.start_game(preexec_fn=small_files),
+        line = self.close_and_read_the_box(self.start_game(preexec_fn=harness.small_files),
                                            "no-earlier-file")
         self.assertIn("veltoro.tab", line)
         self.assertNotIn("the old file is kept", line)
@@ -58,10 +54,7 @@ class SaveFailure(harness.GameTest):
         self.assertEqual(first.wait_exit(timeout=5), 0)
         old = read_bytes(table)
 
-        def small_files():  # no file may grow past 1000 bytes: the save's write fails midway
-            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
-
-        line = self.close_and_read_the_box(self.start_game(preexec_fn=small_files),
+        line = self.close_and_read_the_box(self.start_game(preexec_fn=harness.small_files),
                                            "old-file-kept")
         self.assertIn("File too large", line)
         self.assertIn("the old file is kept", line)

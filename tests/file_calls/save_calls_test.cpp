@@ -18,8 +18,7 @@
 #include "../unit/game/scores/file_conditions.h"
 #include "core/scores/table_image.h"
 #include "shim_control.h"
-#include "support/finished_rows.h"
-#include "support/test_game.h"
+#include "support/scores_folder.h"
 
 namespace veltoro {
 namespace {
@@ -27,11 +26,8 @@ namespace {
 using namespace file_test;
 namespace fs = std::filesystem;
 
-class SaveCalls : public testing::Test {
+class SaveCalls : public ScoresFolder {
  protected:
-  SaveCalls() : dir(temporary_path("calls")), file((dir / "veltoro.tab").string()) {
-    fs::create_directories(dir);
-  }
   void SetUp() override {
     if (!shim::present())
       GTEST_SKIP() << "runs with the call shim preloaded";
@@ -39,14 +35,6 @@ class SaveCalls : public testing::Test {
   ~SaveCalls() override {
     if (shim::present())
       shim::clear();
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
-  // A valid file whose table 1 holds a row named "Start".
-  void write_start_file() {
-    TestGame writer(30, file);
-    finish_name(writer.game, 1, 5000, "Start");
-    writer.game.save_tables();
   }
   std::vector<std::string> others_than_the_file() const {
     std::vector<std::string> names;
@@ -55,9 +43,6 @@ class SaveCalls : public testing::Test {
         names.push_back(name);
     return names;
   }
-
-  fs::path dir;
-  std::string file;
 };
 
 std::set<std::string> words_of(const std::string& text) {

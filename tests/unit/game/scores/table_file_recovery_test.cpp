@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "file_conditions.h"
-#include "support/finished_rows.h"
-#include "support/test_game.h"
+#include "support/scores_folder.h"
 
 namespace veltoro {
 namespace {
@@ -17,24 +16,7 @@ namespace {
 using namespace file_test;
 namespace fs = std::filesystem;
 
-class TableFileRecovery : public testing::Test {
- protected:
-  TableFileRecovery() : dir(temporary_path("recovery")), file((dir / "veltoro.tab").string()) {
-    fs::create_directories(dir);
-  }
-  ~TableFileRecovery() override {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
-  void write_start_file() {
-    TestGame writer(30, file);
-    finish_name(writer.game, 1, 5000, "Start");
-    writer.game.save_tables();
-  }
-
-  fs::path dir;
-  std::string file;
-};
+using TableFileRecovery = ScoresFolder;
 
 TEST_F(TableFileRecovery, AFileUnreadableAtStartButReadableAtTheCloseIsMergedWith) {
   write_start_file();
