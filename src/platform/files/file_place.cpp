@@ -44,15 +44,17 @@ std::string user_in_words(uid_t uid) {
 }
 
 // The folder part and the name part of a path; the folder is "." for a bare name.
-void split_path(std::string_view path, std::string& folder, std::string& name) {
+struct path_parts {
+  std::string folder;
+  std::string name;
+};
+
+path_parts split_path(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string_view::npos) {
-    folder = ".";
-    name = path;
-    return;
-  }
-  folder = slash == 0 ? "/" : std::string(path.substr(0, slash));
-  name = path.substr(slash + 1);
+  if (slash == std::string_view::npos)
+    return {std::string(1, '.'), std::string(path)};
+  return {slash == 0 ? std::string(1, '/') : std::string(path.substr(0, slash)),
+          std::string(path.substr(slash + 1))};
 }
 
 // Joins a link's text to the path of the link's folder, for messages.
@@ -83,8 +85,9 @@ bool trusted_link_owner(uid_t owner) {
 
 file_place locate_file(const std::string& path) {
   file_place place;
-  std::string folder, name;
-  split_path(path, folder, name);
+  const path_parts parts = split_path(path);
+  const std::string& folder = parts.folder;
+  std::string name = parts.name;
   place.path = path;
   place.folder = open_folder(AT_FDCWD, folder);
   if (!place.folder)
@@ -135,8 +138,9 @@ file_place locate_file(const std::string& path) {
       return failure(std::move(place), errno, "cannot follow the link");
     if (static_cast<std::size_t>(n) >= text.size())
       return failure(std::move(place), ENAMETOOLONG, "cannot follow the link");
-    std::string next_folder, next_name;
-    split_path(std::string_view(text.data(), static_cast<std::size_t>(n)), next_folder, next_name);
+    const path_parts next_parts =
+        split_path(std::string_view(text.data(), static_cast<std::size_t>(n)));
+    const std::string& next_folder = next_parts.folder;
     unique_fd next =
         open_folder(next_folder.starts_with('/') ? AT_FDCWD : place.folder.get(), next_folder);
     if (!next)
@@ -146,7 +150,7 @@ file_place locate_file(const std::string& path) {
     else if (next_folder != ".")
       shown_folder = shown_path(shown_folder, next_folder);
     place.folder = std::move(next);
-    name = next_name;
+    name = next_parts.name;
   }
   return failure(std::move(place), ELOOP, "cannot follow the link");
 }
