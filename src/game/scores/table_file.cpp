@@ -4,8 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/scores/scrambler.h"
-#include "core/scores/table_image.h"
+#include "core/scores/table_file_codec.h"
 #include "game/scores/table_save_steps.h"
 #include "game/tvel.h"
 #include "platform/files/file_leftovers.h"
@@ -38,13 +37,12 @@ void Tvel::load_tables() {
                  "tables\n",
                  table_file_name.c_str(), std::strerror(read.error));
   }
-  table_file_seen.bytes = file;  // as on disk; the image is unscrambled in place below
+  table_file_seen.bytes = file;
   bool loaded = false;
   if (read.outcome == read_outcome::done) {
-    const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-    const table_trailer trailer = decode_trailer(std::span<const uint8_t, table_trailer_size>(
-        file.data() + table_image_size, table_trailer_size));
-    if (scramble(image, scramble_direction::load) == trailer.check_word) {
+    const decoded_table_file decoded = decode_table_file(file);
+    if (decoded.check_word_right()) {
+      const table_trailer& trailer = decoded.trailer;
       player1_kind = trailer.player1_kind;
       player1_colour = trailer.player1_colour;
       player2_kind = trailer.player2_kind;
@@ -53,8 +51,8 @@ void Tvel::load_tables() {
       const WindowRect window = platform.window_rect();
       platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
       platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
-      if (trailer.settings_in_range()) {
-        unpack_tables(image, tables);
+      if (decoded.tables) {
+        tables = *decoded.tables;
         loaded = true;
       }
     }
@@ -118,12 +116,8 @@ void Tvel::save_tables() {
     return;
   }
 
-  std::array<uint8_t, table_file_size> file{};
-  const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-  pack_tables(plan.tables, image);
   const WindowRect window = platform.window_rect();
-  const table_trailer trailer{
-      .check_word = scramble(image, scramble_direction::save),
+  const table_trailer settings{
       .player1_kind = player1_kind,
       .player1_colour = player1_colour,
       .player2_kind = player2_kind,
@@ -132,8 +126,7 @@ void Tvel::save_tables() {
       .window_top = static_cast<uint16_t>(window.top),
       .window_left = static_cast<uint16_t>(window.left),
   };
-  encode_trailer(trailer, std::span<uint8_t, table_trailer_size>(file.data() + table_image_size,
-                                                                 table_trailer_size));
+  const std::array<uint8_t, table_file_size> file = encode_table_file(plan.tables, settings);
   if (const write_result written = replace_file(target, file); !written) {
     std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s (%s); %s\n",
                  table_file_name.c_str(), written.step, std::strerror(written.error),
