@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/scores/name_keys.h"
+#include "core/scores/name_keys.h"
 #include "game/tvel.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 
 namespace veltoro {
 
