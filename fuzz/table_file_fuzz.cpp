@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the table-file decoder, and draws the tables it accepts in the
-// high-score window. The first byte chooses: odd, the input is made a whole file with the right
-// check word (bit 1: and settings in range), so that the rows are read; even, the bytes after it
-// are the file exactly as they come.
+// Feeds arbitrary bytes to the table-file decoder, and draws the shown table of a file it
+// accepts in the high-score window. The first byte chooses: odd, the input is made a whole file
+// with the right check word (bit 1: and settings in range), so that the rows are read; even, the
+// bytes after it are the file exactly as they come.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -59,7 +59,9 @@ void check_decoded(const decoded_table_file& decoded, std::span<const uint8_t> f
   // What is accepted is written back as the same tables and settings.
   const auto again = decode_table_file(encode_table_file(*decoded.tables, decoded.trailer));
   fuzz_check(again.check == table_check::accepted, "a file the game writes is accepted");
-  fuzz_check(again.trailer == decoded.trailer, "the settings survive a save");
+  table_trailer settings = again.trailer;
+  settings.check_word = decoded.trailer.check_word;  // the rows' bytes may differ past a name
+  fuzz_check(settings == decoded.trailer, "the settings survive a save");
   for (int t = 0; t < table_count; ++t)
     fuzz_check(again.tables->tables[t] == decoded.tables->tables[t], "the rows survive a save");
 }
@@ -82,9 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check_decoded(decoded, rest);
   }
   if (decoded.tables) {
+    // The table the file says is shown, as the game draws it after the load.
     Window& w = window();
-    for (uint8_t t = 0; t < table_count; ++t)
-      w.table.draw_table(w.target, *decoded.tables, t);
+    w.table.draw_table(w.target, *decoded.tables, decoded.trailer.shown_table);
   }
   return 0;
 }

@@ -29,7 +29,7 @@ inline void store_check_word(std::span<uint8_t, table_file_size> file) {
 // A whole table file from bytes (zero-padded or cut to table_file_size), made to pass the check
 // as flags ask.
 inline std::array<uint8_t, table_file_size> table_file_from(std::span<const uint8_t> bytes,
-                                                           uint8_t flags) {
+                                                            uint8_t flags) {
   std::array<uint8_t, table_file_size> file{};
   std::copy_n(bytes.begin(), std::min(bytes.size(), file.size()), file.begin());
   if (flags & settings_into_range) {

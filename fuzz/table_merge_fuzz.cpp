@@ -46,9 +46,9 @@ score_tables tables_of(std::span<const uint8_t> bytes, uint8_t flags) {
 void add_row(table_rows_t& table, const tscore_row& row) {
   if (row.score <= table[table_rows - 1].score)
     return;
-  const auto at = std::upper_bound(
-      table.begin(), table.end(), row,
-      [](const tscore_row& a, const tscore_row& b) { return a.score > b.score; });
+  const auto at =
+      std::upper_bound(table.begin(), table.end(), row,
+                       [](const tscore_row& a, const tscore_row& b) { return a.score > b.score; });
   std::move_backward(at, table.end() - 1, table.end());
   *at = row;
 }
@@ -74,11 +74,10 @@ std::vector<tscore_row> rows_added(const table_rows_t& base, const table_rows_t&
 
 void check_merged(const table_rows_t& theirs, const std::vector<tscore_row>& added,
                   const table_rows_t& merged) {
-  fuzz_check(std::is_sorted(merged.begin(), merged.end(),
-                            [](const tscore_row& a, const tscore_row& b) {
-                              return a.score > b.score;
-                            }),
-             "the merged table is in score order");
+  fuzz_check(
+      std::is_sorted(merged.begin(), merged.end(),
+                     [](const tscore_row& a, const tscore_row& b) { return a.score > b.score; }),
+      "the merged table is in score order");
   std::vector<tscore_row> sources(theirs.begin(), theirs.end());
   sources.insert(sources.end(), added.begin(), added.end());
   const std::vector<tscore_row> out(merged.begin(), merged.end());
