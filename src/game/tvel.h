@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/scores/table_file_record.h"
 #include "core/scores/tscore_row.h"
+#include "core/screen.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
 #include "platform/platform.h"
@@ -23,17 +24,6 @@
 #include "view/ttabulka.h"
 
 namespace veltoro {
-
-// Screen values of screen_state.
-namespace screen {
-inline constexpr uint8_t main_menu = 0;
-inline constexpr uint8_t high_scores = 1;
-inline constexpr uint8_t options = 2;
-inline constexpr uint8_t match = 3;
-inline constexpr uint8_t match_over = 4;
-inline constexpr uint8_t name_entry = 5;
-inline constexpr uint8_t transition = 6;
-}  // namespace screen
 
 // The main window: owns every piece of the game's state and runs the game flow. Member
 // functions are defined in the source files of src/game/, one folder per part of the game.
@@ -69,9 +59,9 @@ class Tvel final : public WindowEvents {
   SoundCues sounds;                         // the five decoded cue recordings
 
   // ---- Shared state ----
-  uint8_t screen_state = 0;  // the screen shown, one of screen::*
+  screen screen_state = screen::main_menu;  // the screen shown
   // The board's lock: lock_free, or the screen on which the board work holding it began.
-  uint8_t move_lock = lock_free;
+  screen move_lock = lock_free;
   bool gliding = false;            // the glide loop runs: handlers leave drawing to it
   side_t side_to_move = 0;         // +1 or -1
   by_side<uint8_t> side_kind;      // each seat's player kind: 0 person, 1..4 computer

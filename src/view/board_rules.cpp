@@ -6,7 +6,7 @@
 
 namespace veltoro {
 
-tdoska::tdoska(uint8_t& move_lock, const uint8_t& screen_state)
+tdoska::tdoska(screen& move_lock, const screen& screen_state)
     : move_lock_(&move_lock), screen_state_(&screen_state) {
   sprite = spr::doska;
   duration = 0;

@@ -4,6 +4,7 @@
 
 #include "assets/sprite_ids.h"
 #include "core/board/side.h"
+#include "core/screen.h"
 #include "view/tpolozka.h"
 
 namespace veltoro {
@@ -22,7 +23,7 @@ class tdoska : public tpolozka {
   bool cursor_shown = false;
 
   // A board bound to the game's lock and screen state.
-  tdoska(uint8_t& move_lock, const uint8_t& screen_state);
+  tdoska(screen& move_lock, const screen& screen_state);
 
   // One direction of the capture rule from (col, row); returns the number of stones turned,
   // written into ghost or stones. Never writes or tests (col, row) itself.
@@ -37,8 +38,8 @@ class tdoska : public tpolozka {
   std::optional<cell> pick_cell(int px, int py) const;
 
  private:
-  uint8_t* move_lock_;
-  const uint8_t* screen_state_;
+  screen* move_lock_;
+  const screen* screen_state_;
 };
 
 }  // namespace veltoro

@@ -154,7 +154,9 @@ void Tvel::prekresli(bool present) {
     case screen::match:
       match_panel.draw(target, score_plus, score_minus);
       break;
-    default:  // match over, name entry, a transition: nothing on top
+    case screen::match_over:  // nothing on top
+    case screen::name_entry:
+    case screen::transition:
       break;
   }
 

@@ -90,7 +90,7 @@ void Tvel::FormMouseUp(MouseButton /*button*/, int x, int y) {
     }
   }
 
-  const uint8_t state = screen_state;
+  const screen state = screen_state;
   const screen_input* input = input_of(state);
   tokno* window = input ? input->window(*this) : nullptr;
   if (!window)

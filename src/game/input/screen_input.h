@@ -31,6 +31,8 @@ enum class line_action : uint8_t {
 
 // How one screen answers the mouse and the keyboard.
 struct screen_input {
+  // The screen this row answers for; the table holds the rows in screen order.
+  screen shown_on;
   // The window the mouse works on and the keyboard marker moves in, or none.
   tokno* (*window)(Tvel& game);
   // What choosing line i of that window does.
@@ -43,8 +45,8 @@ struct screen_input {
   void (*key)(Tvel& game, key_group group, uint16_t key, uint8_t shift);
 };
 
-// The responder of screen state, or nullptr for a transition or an unknown state.
-const screen_input* input_of(uint8_t state);
+// The responder of screen state, or nullptr for a transition.
+const screen_input* input_of(screen state);
 
 // The action of choosing line of the current screen's window (none for a line it lacks).
 line_action line_action_of(const screen_input& input, int32_t line);

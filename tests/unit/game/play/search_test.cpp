@@ -35,7 +35,7 @@ TEST(GameSearch, KompFillsTheRequestAndAppliesTheResult) {
   struct {
     const char* name;
     uint8_t plus_kind, minus_kind;
-    uint8_t lock, screen;
+    screen lock, shown;
     bool random_term, trials_turn;
   } cases[] = {
       {"a person against the computer", 0, 3, lock_free, screen::match, false, true},
@@ -54,7 +54,7 @@ TEST(GameSearch, KompFillsTheRequestAndAppliesTheResult) {
     game.side_kind[+1] = t.plus_kind;
     game.side_kind[-1] = t.minus_kind;
     game.move_lock = t.lock;
-    game.screen_state = t.screen;
+    game.screen_state = t.shown;
     game.chosen_col = 8;  // a stale choice from before
     game.chosen_row = 8;
 
@@ -77,7 +77,7 @@ TEST(GameSearch, KompFillsTheRequestAndAppliesTheResult) {
     EXPECT_EQ(game.board.stones, stones_from(after_opening));
     EXPECT_EQ(game.side_to_move, -1);
     EXPECT_EQ(game.move_lock, t.lock);
-    EXPECT_EQ(game.screen_state, t.screen);
+    EXPECT_EQ(game.screen_state, t.shown);
   }
   // A search that tries nothing on the board leaves the ghost; one with no move leaves the
   // stale choice.
