@@ -64,7 +64,7 @@ class Tvel final : public WindowEvents {
   screen move_lock = lock_free;
   bool gliding = false;            // the glide loop runs: handlers leave drawing to it
   side_t side_to_move = 0;         // +1 or -1
-  by_side<uint8_t> side_kind;      // each seat's player kind: 0 person, 1..4 computer
+  by_side<uint8_t> side_kind;      // each seat's player kind (see player_kinds, is_person)
   by_side<uint16_t> side_score;    // the match scores
   uint8_t player1_kind = 0;        // the options: player 1's kind (0..4)
   uint8_t player1_colour = 0;      // player 1's stone colour (0..7)
@@ -185,6 +185,9 @@ class Tvel final : public WindowEvents {
   void key_up(uint16_t key, uint8_t modifiers) override { FormFormKeyUp(key, modifiers); }
   void timer_tick(TimerId timer) override;
   void close_requested() override { FormClose(); }
+
+  // True when the seat of side_to_move is played by a person.
+  bool person_to_move() const { return is_person(side_kind[side_to_move]); }
 
   // True until the first uvodhry tick: every input and timer handler returns at once.
   bool starting() const { return platform.timer_enabled(TimerId::uvodhry); }

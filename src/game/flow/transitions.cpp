@@ -39,8 +39,8 @@ void Tvel::hra_zaciatok() {
   screen_state = screen::transition;
   reset_window(main_menu);
   // The demonstration match goes on behind the menu, from whatever the board holds.
-  side_kind[-1] = 1;
-  side_kind[+1] = 1;
+  side_kind[-1] = demonstration_kind;
+  side_kind[+1] = demonstration_kind;
   start_glides({{logo_item, place::logo_shown, glide_in_ms},
                 {title_item, place::title_shown, glide_in_ms},
                 {mark_item, place::mark_shown, glide_in_ms},
