@@ -13,7 +13,7 @@ namespace {
 // Redraw: the edited row alone, over its band as it looked with the names blank.
 void redraw_edited_row(Tvel& g) {
   g.tables.at(g.shown_table, g.edit_row) = g.edit_entry;
-  const int band_top = g.score_table.y + 30 * g.edit_row - 26;
+  const int band_top = g.score_table.row_band_top(g.edit_row);
   for (int k = 0; k < g.row_strip.height; ++k) {
     const int line = band_top + k;
     if (line >= 0 && line < g.back_buffer.height)

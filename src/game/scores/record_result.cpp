@@ -1,13 +1,15 @@
 #include <string_view>
 
+#include "core/scores/name_editor.h"
 #include "core/search/strengths.h"
+#include "game/flow/item_places.h"
 #include "game/tvel.h"
 
 namespace veltoro {
 
 namespace {
 
-constexpr std::string_view caret = "|";
+constexpr std::string_view caret(&name_caret, 1);
 
 }  // namespace
 
@@ -27,10 +29,10 @@ void Tvel::hra_zapis() {
     tables.at(t, r) = tables.at(t, r - 1);
     --r;
   }
-  board.glide_to(-200, 300, 2000);
-  match_panel.glide_to(50, -287, 2000);
-  scores_menu.glide_to(350, 360, 1000);
-  score_table.glide_to(5, 5, 1000);
+  start_glides({{board, place::board_behind_menus, glide_out_ms},
+                {match_panel, place::match_panel_away, glide_out_ms},
+                {scores_menu, place::scores_menu_shown, glide_in_ms},
+                {score_table, place::score_table_shown, glide_in_ms}});
   shown_table = t;
   edit_row = r;
   second_name_pending = is_person(side_kind[-w]);
