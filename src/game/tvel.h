@@ -178,11 +178,29 @@ class Tvel final : public WindowEvents {
   // Name entry: one key release in screen_state 5.
   void name_entry_key(uint16_t key, uint8_t shift);
 
-  // ---- WindowEvents ----
-  void mouse_down(MouseButton button, int x, int y) override { FormMouseDown(button, x, y); }
-  void mouse_move(int x, int y) override { FormMouseMove(x, y); }
-  void mouse_up(MouseButton button, int x, int y) override { FormMouseUp(button, x, y); }
-  void key_up(uint16_t key, uint8_t modifiers) override { FormFormKeyUp(key, modifiers); }
+  // ---- Invariants (flow/invariants.cpp) ----
+  // The first invariant of the state that does not hold (what it says, in words), or nullptr.
+  const char* check_invariants() const;
+  // In a debug build, aborts naming the first broken invariant; in a release build, nothing.
+  void assert_invariants() const;
+
+  // ---- WindowEvents: each handler, then (debug builds) the invariants ----
+  void mouse_down(MouseButton button, int x, int y) override {
+    FormMouseDown(button, x, y);
+    assert_invariants();
+  }
+  void mouse_move(int x, int y) override {
+    FormMouseMove(x, y);
+    assert_invariants();
+  }
+  void mouse_up(MouseButton button, int x, int y) override {
+    FormMouseUp(button, x, y);
+    assert_invariants();
+  }
+  void key_up(uint16_t key, uint8_t modifiers) override {
+    FormFormKeyUp(key, modifiers);
+    assert_invariants();
+  }
   void timer_tick(TimerId timer) override;
   void close_requested() override { FormClose(); }
 

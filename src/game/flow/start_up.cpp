@@ -57,6 +57,7 @@ void Tvel::timer_tick(TimerId timer) {
   } else {
     polozkaTimer();
   }
+  assert_invariants();
 }
 
 void Tvel::FormClose() {

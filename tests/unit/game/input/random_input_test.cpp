@@ -107,6 +107,8 @@ class RandomSession {
   }
 
   void check_always() {
+    const char* broken = game().check_invariants();
+    EXPECT_EQ(broken, nullptr) << broken;
     for (int c = 1; c <= 8; ++c) {
       for (int r = 1; r <= 8; ++r) {
         const int8_t s = game().board.stones[c][r];
