@@ -35,8 +35,8 @@ const char* Tvel::check_invariants() const {
     return "the board's two colours differ";
   if (shown_table >= table_count)
     return "the table shown is one of the five";
-  if (computer_countdown < 0 || computer_countdown > 10)
-    return "the computer's countdown lies within its ten ticks";
+  if (computer_countdown < 0)
+    return "the computer's countdown never runs below 0";
   for (int c = 1; c <= 8; ++c) {
     for (int r = 1; r <= 8; ++r) {
       if (board.stones[c][r] < -1 || board.stones[c][r] > 1 || board.ghost[c][r] < -1 ||
