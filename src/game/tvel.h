@@ -127,7 +127,7 @@ class Tvel final : public WindowEvents {
   // Composes the whole frame into back_buffer; shows it when present is true.
   void prekresli(bool present);
 
-  // ---- Sound (sound/zvuk.cpp) ----
+  // ---- Sound (sound/play_cue.cpp) ----
   // Plays cue 1..5 (1-4 in the background, 5 to its end); other numbers play nothing.
   void zvuk(uint8_t n);
 
