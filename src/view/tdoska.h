@@ -18,9 +18,9 @@ class tdoska : public tpolozka {
   grid8<int8_t> stones{};  // 0 empty, +1/-1 a stone of that side
   grid8<int8_t> ghost{};   // 0 nothing, else the side of the ghosted move
   by_side<uint8_t> colour;
-  uint8_t cursor_col = 0;
+  uint8_t cursor_col = 0;  // the keyboard cursor's cell, 1..8 each
   uint8_t cursor_row = 0;
-  bool cursor_shown = false;
+  bool cursor_shown = false;  // the cursor shows (after the first cursor key of a match)
 
   // A board bound to the game's lock and screen state.
   tdoska(screen& move_lock, const screen& screen_state);
