@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "core/scores/default_rows.h"
-#include "core/scores/scrambler.h"
 #include "support/scripted_random.h"
 
 namespace veltoro {
@@ -28,16 +29,14 @@ score_tables sample_tables() {
   return tables;
 }
 
-// The file as the image, the scrambler and the trailer make it, step by step.
-std::vector<uint8_t> built_by_hand(const score_tables& tables, const table_trailer& trailer) {
-  std::vector<uint8_t> file(table_file_size);
-  const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-  pack_tables(tables, image);
-  table_trailer stored = trailer;
-  stored.check_word = scramble(image, scramble_direction::save);
-  encode_trailer(stored, std::span<uint8_t, table_trailer_size>(file.data() + table_image_size,
-                                                                table_trailer_size));
-  return file;
+// A table file the game saved, kept as a seed of the table-file fuzzer (after its mode byte).
+std::vector<uint8_t> saved_by_the_game() {
+  std::ifstream in(VELTORO_SOURCE_DIR "/fuzz/corpus/table_file/saved_by_the_game",
+                   std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  if (!bytes.empty())
+    bytes.erase(bytes.begin());
+  return bytes;
 }
 
 TEST(TableFileCodec, EncodesTheImageAndTrailerAndDecodesThemBack) {
@@ -45,8 +44,6 @@ TEST(TableFileCodec, EncodesTheImageAndTrailerAndDecodesThemBack) {
   table_trailer given = settings;
   given.check_word = 0xDEADBEEF;  // not read: the encoder computes the check word
   const auto file = encode_table_file(tables, given);
-  const std::vector<uint8_t> by_hand = built_by_hand(tables, settings);
-  ASSERT_EQ(std::vector<uint8_t>(file.begin(), file.end()), by_hand);
 
   const decoded_table_file decoded = decode_table_file(file);
   EXPECT_EQ(decoded.check, table_check::accepted);
@@ -57,6 +54,17 @@ TEST(TableFileCodec, EncodesTheImageAndTrailerAndDecodesThemBack) {
   ASSERT_TRUE(decoded.tables.has_value());
   for (int t = 0; t < table_count; ++t)
     EXPECT_EQ(decoded.tables->tables[t], tables.tables[t]) << "table " << t;
+}
+
+// The bytes of a file the game wrote come back exactly when its tables and settings are
+// encoded again: the layout, the scrambling and the check word are the stored ones.
+TEST(TableFileCodec, AFileTheGameSavedIsEncodedAgainByteForByte) {
+  const std::vector<uint8_t> saved = saved_by_the_game();
+  ASSERT_EQ(saved.size(), table_file_size);
+  const decoded_table_file decoded = decode_table_file(saved);
+  ASSERT_EQ(decoded.check, table_check::accepted);
+  const auto again = encode_table_file(*decoded.tables, decoded.trailer);
+  EXPECT_EQ(std::vector<uint8_t>(again.begin(), again.end()), saved);
 }
 
 TEST(TableFileCodec, TellsHowFarAFileHoldsUpAndReadsNoRowsOfARejectedOne) {
