@@ -226,7 +226,6 @@ class RandomSession {
   std::unique_ptr<TestGame> game_;
   bool ended_ = false;
   bool screens_seen_[7] = {};
-  int moves_checked_ = 0;
 };
 
 class RandomInput : public ::testing::TestWithParam<uint64_t> {};
