@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/scores/table_file_record.h"
 #include "core/scores/tscore_row.h"
+#include "core/screen.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
 #include "game/scores/player_messages.h"
@@ -25,17 +26,6 @@
 #include "view/ttabulka.h"
 
 namespace veltoro {
-
-// Screen values of screen_state.
-namespace screen {
-inline constexpr uint8_t main_menu = 0;
-inline constexpr uint8_t high_scores = 1;
-inline constexpr uint8_t options = 2;
-inline constexpr uint8_t match = 3;
-inline constexpr uint8_t match_over = 4;
-inline constexpr uint8_t name_entry = 5;
-inline constexpr uint8_t transition = 6;
-}  // namespace screen
 
 // The main window: owns every piece of the game's state and runs the game flow. Member
 // functions are defined in the source files of src/game/, one folder per part of the game.
@@ -73,12 +63,12 @@ class Tvel final : public WindowEvents {
   SoundCues sounds;                         // the five decoded cue recordings
 
   // ---- Shared state ----
-  uint8_t screen_state = 0;  // the screen shown, one of screen::*
+  screen screen_state = screen::main_menu;  // the screen shown
   // The board's lock: lock_free, or the screen on which the board work holding it began.
-  uint8_t move_lock = lock_free;
+  screen move_lock = lock_free;
   bool gliding = false;            // the glide loop runs: handlers leave drawing to it
   side_t side_to_move = 0;         // +1 or -1
-  by_side<uint8_t> side_kind;      // each seat's player kind: 0 person, 1..4 computer
+  by_side<uint8_t> side_kind;      // each seat's player kind (see player_kinds, is_person)
   by_side<uint16_t> side_score;    // the match scores
   uint8_t player1_kind = 0;        // the options: player 1's kind (0..4)
   uint8_t player1_colour = 0;      // player 1's stone colour (0..7)
@@ -141,7 +131,7 @@ class Tvel final : public WindowEvents {
   // Composes the whole frame into back_buffer; shows it when present is true.
   void prekresli(bool present);
 
-  // ---- Sound (sound/zvuk.cpp) ----
+  // ---- Sound (sound/play_cue.cpp) ----
   // Plays cue 1..5 (1-4 in the background, 5 to its end); other numbers play nothing.
   void zvuk(uint8_t n);
 
@@ -196,13 +186,34 @@ class Tvel final : public WindowEvents {
   // Name entry: one key release in screen_state 5.
   void name_entry_key(uint16_t key, uint8_t shift);
 
-  // ---- WindowEvents ----
-  void mouse_down(MouseButton button, int x, int y) override { FormMouseDown(button, x, y); }
-  void mouse_move(int x, int y) override { FormMouseMove(x, y); }
-  void mouse_up(MouseButton button, int x, int y) override { FormMouseUp(button, x, y); }
-  void key_up(uint16_t key, uint8_t modifiers) override { FormFormKeyUp(key, modifiers); }
+  // ---- Invariants (flow/invariants.cpp) ----
+  // The first invariant of the state that does not hold (what it says, in words), or nullptr.
+  const char* check_invariants() const;
+  // In a debug build, aborts naming the first broken invariant; in a release build, nothing.
+  void assert_invariants() const;
+
+  // ---- WindowEvents: each handler, then (debug builds) the invariants ----
+  void mouse_down(MouseButton button, int x, int y) override {
+    FormMouseDown(button, x, y);
+    assert_invariants();
+  }
+  void mouse_move(int x, int y) override {
+    FormMouseMove(x, y);
+    assert_invariants();
+  }
+  void mouse_up(MouseButton button, int x, int y) override {
+    FormMouseUp(button, x, y);
+    assert_invariants();
+  }
+  void key_up(uint16_t key, uint8_t modifiers) override {
+    FormFormKeyUp(key, modifiers);
+    assert_invariants();
+  }
   void timer_tick(TimerId timer) override;
   void close_requested() override { FormClose(); }
+
+  // True when the seat of side_to_move is played by a person.
+  bool person_to_move() const { return is_person(side_kind[side_to_move]); }
 
   // True until the first uvodhry tick: every input and timer handler returns at once.
   bool starting() const { return platform.timer_enabled(TimerId::uvodhry); }

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/scores/scrambler.h"
-#include "core/scores/table_image.h"
+#include "core/scores/table_file_codec.h"
 #include "game/scores/table_save_steps.h"
 #include "game/tvel.h"
 #include "platform/files/file_leftovers.h"
@@ -63,13 +62,12 @@ void Tvel::load_tables() {
     std::fprintf(stderr, "veltoro: %s; the scores of this run are not kept\n", why.c_str());
     notice_link_not_followed(place.what);
   }
-  table_file_seen.bytes = file;  // as on disk; the image is unscrambled in place below
+  table_file_seen.bytes = file;
   bool loaded = false;
   if (read.outcome == read_outcome::done) {
-    const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-    const table_trailer trailer = decode_trailer(std::span<const uint8_t, table_trailer_size>(
-        file.data() + table_image_size, table_trailer_size));
-    if (scramble(image, scramble_direction::load) == trailer.check_word) {
+    const decoded_table_file decoded = decode_table_file(file);
+    if (decoded.check_word_right()) {
+      const table_trailer& trailer = decoded.trailer;
       player1_kind = trailer.player1_kind;
       player1_colour = trailer.player1_colour;
       player2_kind = trailer.player2_kind;
@@ -78,8 +76,8 @@ void Tvel::load_tables() {
       const WindowRect window = platform.window_rect();
       platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
       platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
-      if (trailer.settings_in_range()) {
-        unpack_tables(image, tables);
+      if (decoded.tables) {
+        tables = *decoded.tables;
         loaded = true;
       }
     }
@@ -129,23 +127,17 @@ void Tvel::save_tables() {
   }
   remove_leftover_temporaries(place, std::time(nullptr));
   const WindowRect window = platform.window_rect();
+  const table_trailer settings{
+      .player1_kind = player1_kind,
+      .player1_colour = player1_colour,
+      .player2_kind = player2_kind,
+      .player2_colour = player2_colour,
+      .shown_table = shown_table,
+      .window_top = static_cast<uint16_t>(window.top),
+      .window_left = static_cast<uint16_t>(window.left),
+  };
   const auto encode = [&](const score_tables& to_write) {
-    std::array<uint8_t, table_file_size> file{};
-    const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-    pack_tables(to_write, image);
-    const table_trailer trailer{
-        .check_word = scramble(image, scramble_direction::save),
-        .player1_kind = player1_kind,
-        .player1_colour = player1_colour,
-        .player2_kind = player2_kind,
-        .player2_colour = player2_colour,
-        .shown_table = shown_table,
-        .window_top = static_cast<uint16_t>(window.top),
-        .window_left = static_cast<uint16_t>(window.left),
-    };
-    encode_trailer(trailer, std::span<uint8_t, table_trailer_size>(file.data() + table_image_size,
-                                                                   table_trailer_size));
-    return file;
+    return encode_table_file(to_write, settings);
   };
   // The folder lock is let go before anything is told: a message box left open must never
   // keep another copy from saving.
