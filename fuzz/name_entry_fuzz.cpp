@@ -1,72 +1,43 @@
-// Plays arbitrary key releases into name entry after a person-against-person win. Each input
-// byte pair is a key code and its modifier bits.
+// Plays arbitrary key releases into the name editor of name entry, starting from the caret
+// alone as a new row does. Each input byte pair is a key code and its modifier bits; after Enter
+// the next name starts, as the second name of a match between people does.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
-#include "support/test_game.h"
+#include "core/scores/name_editor.h"
+#include "fuzz_check.h"
 
 namespace {
 
-struct Fixture {
-  Fixture() : g(11) {
-    g.platform.frame_cost_ms = 1000;  // glides end after a frame or two
-    g.start();
-    clean_tables = g.game.tables;
-  }
-  veltoro::TestGame g;
-  veltoro::score_tables clean_tables;
-};
+using namespace veltoro;
 
-Fixture& fixture() {
-  static Fixture* f = new Fixture();
-  return *f;
-}
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
-
-// Enters name entry as the end of a won person-against-person match does.
-void enter_name_entry(veltoro::Tvel& game) {
-  game.side_kind[+1] = 0;
-  game.side_kind[-1] = 0;
-  game.side_score[+1] = 1900;
-  game.side_score[-1] = 40;
-  game.screen_state = veltoro::screen::match_over;
-  game.hra_zapis();
+void check_editing(const name_editor& editor) {
+  const std::string& name = editor.text;
+  fuzz_check(name.size() <= longest_edited_name,
+             "name under edit fits 30 characters and the caret");
+  fuzz_check(std::count(name.begin(), name.end(), name_caret) == 1, "exactly one caret");
+  fuzz_check(editor.caret >= 1 && editor.caret <= name.size(), "caret position in range");
+  fuzz_check(name[editor.caret - 1] == name_caret, "caret where the caret place says");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Fixture& f = fixture();
-  veltoro::Tvel& game = f.g.game;
-  game.tables = f.clean_tables;
-  enter_name_entry(game);
-  check(game.screen_state == veltoro::screen::name_entry, "name entry begins");
-  for (size_t i = 0; i + 1 < size && game.screen_state == veltoro::screen::name_entry; i += 2) {
+  name_editor editor{std::string(1, name_caret)};
+  for (size_t i = 0; i + 1 < size; i += 2) {
     const uint16_t key = data[i];
     const uint8_t modifiers = data[i + 1] & 7;
-    game.FormFormKeyUp(key, modifiers);
-    if (game.screen_state != veltoro::screen::name_entry)
-      break;
-    const std::string_view name = game.edit_entry.names[game.edit_field].view();
-    check(name.size() <= 31, "name under edit fits 30 characters and the caret");
-    check(std::count(name.begin(), name.end(), '|') == 1, "exactly one caret");
-    check(game.edit_cursor >= 1 && game.edit_cursor <= name.size(), "caret position in range");
-    check(name[game.edit_cursor - 1] == '|', "caret where edit_cursor says");
+    const name_key_result result = editor.key(key, modifiers);
+    fuzz_check((result.style_toggle & ~0x78) == 0, "only the four decoration bits toggle");
+    fuzz_check(result.style_toggle == 0 || result.redraw_row, "a decoration redraws the row");
+    if (result.finished) {
+      fuzz_check(editor.text.find(name_caret) == std::string::npos, "a finished name has no caret");
+      fuzz_check(editor.text.size() < longest_edited_name, "a finished name fits the file");
+      fuzz_check(editor.code_state == 0, "Enter ends a pending accent or code");
+      editor = name_editor{std::string(1, name_caret)};
+      continue;
+    }
+    check_editing(editor);
   }
-  // Whatever happened, leave the table view for the next input.
-  if (game.screen_state == veltoro::screen::name_entry) {
-    game.FormFormKeyUp(13, 0);
-    if (game.screen_state == veltoro::screen::name_entry)
-      game.FormFormKeyUp(13, 0);
-  }
-  game.screen_state = veltoro::screen::high_scores;
   return 0;
 }

@@ -37,7 +37,7 @@ HOME="$home" XDG_DATA_HOME="$home/xdg" "$fake_bin/veltoro-launcher"
 # A data directory that cannot be made: the game starts anyway, in a fallback it names.
 HOME="$home" XDG_DATA_HOME=/proc/no-data-here "$fake_bin/veltoro-launcher" 2>"$home/said"
 ran_in=$(cat "$home/ran-in")
-grep -q "cannot make the data directory /proc/no-data-here/veltoro" "$home/said" ||
+grep -q "cannot use the data directory /proc/no-data-here/veltoro" "$home/said" ||
   fail "launcher did not say it could not make the data directory: $(cat "$home/said")"
 grep -qF "kept in $ran_in instead" "$home/said" || fail "launcher did not name $ran_in"
 [ -d "$ran_in" ] && [ "$ran_in" != "/proc/no-data-here/veltoro" ] || fail "fallback $ran_in"
@@ -51,10 +51,33 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ] &&
   printf '#!/bin/sh\npwd > "%s/ran-in"\n' "$out" > "$fake_bin/veltoro"
   env -u HOME -u XDG_DATA_HOME setpriv --reuid=nobody --regid=nogroup --clear-groups \
     "$fake_bin/veltoro-launcher" 2>"$out/said"
-  grep -qF "cannot make the data directory $nobody_home/.local/share/veltoro" "$out/said" ||
+  grep -qF "cannot use the data directory $nobody_home/.local/share/veltoro" "$out/said" ||
     fail "HOME unset: launcher did not use the password database: $(cat "$out/said")"
   [ -d "$(cat "$out/ran-in")" ] || fail "HOME unset: the game did not start"
   rm -rf "$(cat "$out/ran-in")" "$out"
+fi
+# An existing data directory the player cannot write (someone else's): the fallback, and the
+# game is told which directory could not be used, so it can tell the player.
+if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
+  chmod 755 "$fake_bin" "$fake_bin/veltoro-launcher"
+  theirs=$(mktemp -d)
+  mkdir -p "$theirs/data/veltoro"
+  chmod 755 "$theirs" "$theirs/data" "$theirs/data/veltoro"
+  out=$(mktemp -d)
+  chmod 777 "$out"
+  printf '#!/bin/sh\npwd > "%s/ran-in"\nprintf %%s "$VELTORO_DATA_FALLBACK" > "%s/told"\n' \
+    "$out" "$out" > "$fake_bin/veltoro"
+  chmod 755 "$fake_bin/veltoro"
+  env HOME="$theirs" XDG_DATA_HOME="$theirs/data" setpriv --reuid=nobody --regid=nogroup \
+    --clear-groups "$fake_bin/veltoro-launcher" 2>"$out/said"
+  ran_in=$(cat "$out/ran-in")
+  [ "$ran_in" != "$theirs/data/veltoro" ] && [ -d "$ran_in" ] ||
+    fail "launcher used a data directory the player cannot write: ran in $ran_in"
+  [ "$(cat "$out/told")" = "$theirs/data/veltoro" ] ||
+    fail "launcher did not tell the game which directory it could not use: $(cat "$out/told")"
+  grep -qF "cannot use the data directory $theirs/data/veltoro" "$out/said" ||
+    fail "launcher did not say it could not use the data directory: $(cat "$out/said")"
+  rm -rf "$ran_in" "$out" "$theirs"
 fi
 rm -rf "$home" "$fake_bin"
 echo "install check passed"

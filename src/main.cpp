@@ -1,6 +1,7 @@
 // Program entry: reads the command line, opens the window, builds the game in it and runs the
 // message loop.
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string>
 
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
   veltoro::Tvel game(*platform, random);
   platform->set_event_handler(&game);
   game.FormCreate();
+  // The desktop launcher's word that it could not use the player's data folder (the one named)
+  // and started the game in a new folder of its own instead.
+  if (const char* wanted = std::getenv("VELTORO_DATA_FALLBACK"))
+    game.notice_data_fallback(wanted);
   platform->show();
   platform->run();
 }

@@ -1,5 +1,6 @@
 #include "assets/tbmp.h"
 
+#include <cassert>
 #include <utility>
 
 #include "assets/resources.h"
@@ -44,6 +45,7 @@ tbmp::tbmp(Bitmap32& target, std::array<Bitmap32, spr::count> pictures)
     : target_(target), bitmaps_(std::move(pictures)) {}
 
 void tbmp::draw_sprite(uint8_t index, int32_t x, int32_t y) {
+  assert(index < spr::count);
   const Bitmap32& sprite = bitmaps_[index];
   // 64-bit edges: a sprite far off screen cannot overflow x + w.
   const int64_t w = sprite.width;

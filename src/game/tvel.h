@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/sound_cues.h"
 #include "assets/tbmp.h"
@@ -12,8 +13,10 @@
 #include "core/random.h"
 #include "core/scores/table_file_record.h"
 #include "core/scores/tscore_row.h"
+#include "core/screen.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
+#include "game/scores/player_messages.h"
 #include "platform/platform.h"
 #include "view/canvas.h"
 #include "view/draw_target.h"
@@ -23,17 +26,6 @@
 #include "view/ttabulka.h"
 
 namespace veltoro {
-
-// Screen values of screen_state.
-namespace screen {
-inline constexpr uint8_t main_menu = 0;
-inline constexpr uint8_t high_scores = 1;
-inline constexpr uint8_t options = 2;
-inline constexpr uint8_t match = 3;
-inline constexpr uint8_t match_over = 4;
-inline constexpr uint8_t name_entry = 5;
-inline constexpr uint8_t transition = 6;
-}  // namespace screen
 
 // The main window: owns every piece of the game's state and runs the game flow. Member
 // functions are defined in the source files of src/game/, one folder per part of the game.
@@ -50,9 +42,11 @@ class Tvel final : public WindowEvents {
   Platform& platform;    // the window, timers, sound and clock the game runs on
   RandomSource& random;  // the game's one random generator
   std::string table_file_name = "veltoro.tab";  // the table file, relative to the current dir
-  // The table file exists but could not be read at start-up: the save leaves it as it is, so
-  // scores that could not be read are not replaced by the defaults.
-  bool table_file_unreadable = false;
+  // What stands at the table file's name is not the game's to use (a device, a folder, a link
+  // made by another user): told once at start-up, and the close saves nothing there.
+  bool table_file_not_kept = false;
+  // Messages for the player shown once, in a box, when the start timer first ticks.
+  std::vector<start_notice> start_notices;
   // What this copy last read from the table file or wrote to it, so that a save can tell when
   // another copy of the game has written the file meanwhile.
   table_file_record table_file_seen;
@@ -69,12 +63,12 @@ class Tvel final : public WindowEvents {
   SoundCues sounds;                         // the five decoded cue recordings
 
   // ---- Shared state ----
-  uint8_t screen_state = 0;  // the screen shown, one of screen::*
+  screen screen_state = screen::main_menu;  // the screen shown
   // The board's lock: lock_free, or the screen on which the board work holding it began.
-  uint8_t move_lock = lock_free;
+  screen move_lock = lock_free;
   bool gliding = false;            // the glide loop runs: handlers leave drawing to it
   side_t side_to_move = 0;         // +1 or -1
-  by_side<uint8_t> side_kind;      // each seat's player kind: 0 person, 1..4 computer
+  by_side<uint8_t> side_kind;      // each seat's player kind (see player_kinds, is_person)
   by_side<uint16_t> side_score;    // the match scores
   uint8_t player1_kind = 0;        // the options: player 1's kind (0..4)
   uint8_t player1_colour = 0;      // player 1's stone colour (0..7)
@@ -137,7 +131,7 @@ class Tvel final : public WindowEvents {
   // Composes the whole frame into back_buffer; shows it when present is true.
   void prekresli(bool present);
 
-  // ---- Sound (sound/zvuk.cpp) ----
+  // ---- Sound (sound/play_cue.cpp) ----
   // Plays cue 1..5 (1-4 in the background, 5 to its end); other numbers play nothing.
   void zvuk(uint8_t n);
 
@@ -181,20 +175,45 @@ class Tvel final : public WindowEvents {
   // message box.
   void save_tables();
   // Tells the player that the save failed: what, why, and where the scores still are.
-  void report_unsaved_tables(const std::string& reason, bool old_file_kept,
-                             const std::string& keepsake);
+  void report_unsaved_tables(const unsaved_report& report);
+  // Queues the start-up message that the table file is a link of another user, not followed.
+  void notice_link_not_followed(const std::string& owner);
+  // Queues the start-up message that the launcher could not use the data folder wanted and
+  // the game runs in a new folder of its own (the current one) instead.
+  void notice_data_fallback(const std::string& wanted);
   // Leaves a finished match: records a high-score row and starts name entry, or the main menu.
   void hra_zapis();
   // Name entry: one key release in screen_state 5.
   void name_entry_key(uint16_t key, uint8_t shift);
 
-  // ---- WindowEvents ----
-  void mouse_down(MouseButton button, int x, int y) override { FormMouseDown(button, x, y); }
-  void mouse_move(int x, int y) override { FormMouseMove(x, y); }
-  void mouse_up(MouseButton button, int x, int y) override { FormMouseUp(button, x, y); }
-  void key_up(uint16_t key, uint8_t modifiers) override { FormFormKeyUp(key, modifiers); }
+  // ---- Invariants (flow/invariants.cpp) ----
+  // The first invariant of the state that does not hold (what it says, in words), or nullptr.
+  const char* check_invariants() const;
+  // In a debug build, aborts naming the first broken invariant; in a release build, nothing.
+  void assert_invariants() const;
+
+  // ---- WindowEvents: each handler, then (debug builds) the invariants ----
+  void mouse_down(MouseButton button, int x, int y) override {
+    FormMouseDown(button, x, y);
+    assert_invariants();
+  }
+  void mouse_move(int x, int y) override {
+    FormMouseMove(x, y);
+    assert_invariants();
+  }
+  void mouse_up(MouseButton button, int x, int y) override {
+    FormMouseUp(button, x, y);
+    assert_invariants();
+  }
+  void key_up(uint16_t key, uint8_t modifiers) override {
+    FormFormKeyUp(key, modifiers);
+    assert_invariants();
+  }
   void timer_tick(TimerId timer) override;
   void close_requested() override { FormClose(); }
+
+  // True when the seat of side_to_move is played by a person.
+  bool person_to_move() const { return is_person(side_kind[side_to_move]); }
 
   // True until the first uvodhry tick: every input and timer handler returns at once.
   bool starting() const { return platform.timer_enabled(TimerId::uvodhry); }

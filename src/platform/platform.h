@@ -89,6 +89,10 @@ class Platform {
   // show it; returns once the player has closed it (at once when there is no display).
   virtual void show_error(const std::string& title, const std::string& text) = 0;
 
+  // Tells the player something they must know, in a message box over the window, when a display
+  // is there to show it; returns once the player has closed it (at once when there is none).
+  virtual void show_notice(const std::string& title, const std::string& text) = 0;
+
   // Ends the process at once, with status 0.
   [[noreturn]] virtual void end_process() = 0;
 };

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int window_width = 631;   // columns X .. X + 630
 constexpr int window_height = 306;  // lines Y .. Y + 305
-constexpr int band_height = 30;     // rank N's band begins at Y + 30 * N - 25
 constexpr int name_height = 25;     // the font height a name starts from, and the score's
 constexpr int rank_height = 21;
 
@@ -102,21 +101,21 @@ void ttabulka::draw_row(DrawTarget& target, const score_tables& tables, uint8_t 
   if (t >= table_count || rank < 1 || rank > table_rows)
     return;
   const tscore_row& row = tables.at(t, rank);
-  const int32_t band_top = y + band_height * rank - 25;
+  const int32_t text_top = row_band_top(rank) + 1;  // the texts begin one line down
   Canvas& canvas = target.canvas;
   char buffer[8];
 
   canvas.set_bold(false);
   canvas.set_colour(colour_black);
   canvas.set_font_height(rank_height);
-  canvas.text_out(x + 5, band_top + 2, decimal(buffer, rank, "."));
+  canvas.text_out(x + 5, text_top + 2, decimal(buffer, rank, "."));
 
-  draw_name(target, x + 30, band_top, row.styles[+1], stored_text(row.names[+1]), 270);
-  draw_name(target, x + 310, band_top, row.styles[-1], stored_text(row.names[-1]), 230);
+  draw_name(target, x + 30, text_top, row.styles[+1], stored_text(row.names[+1]), 270);
+  draw_name(target, x + 310, text_top, row.styles[-1], stored_text(row.names[-1]), 230);
 
   canvas.set_colour(colour_black);
   canvas.set_font_height(name_height);
-  canvas.text_out(x + 550, band_top, decimal(buffer, row.score));
+  canvas.text_out(x + 550, text_top, decimal(buffer, row.score));
 }
 
 void ttabulka::draw_table(DrawTarget& target, const score_tables& tables,

@@ -4,6 +4,7 @@
 
 #include "assets/sprite_ids.h"
 #include "core/board/side.h"
+#include "core/screen.h"
 #include "view/tpolozka.h"
 
 namespace veltoro {
@@ -17,12 +18,12 @@ class tdoska : public tpolozka {
   grid8<int8_t> stones{};  // 0 empty, +1/-1 a stone of that side
   grid8<int8_t> ghost{};   // 0 nothing, else the side of the ghosted move
   by_side<uint8_t> colour;
-  uint8_t cursor_col = 0;
+  uint8_t cursor_col = 0;  // the keyboard cursor's cell, 1..8 each
   uint8_t cursor_row = 0;
-  bool cursor_shown = false;
+  bool cursor_shown = false;  // the cursor shows (after the first cursor key of a match)
 
   // A board bound to the game's lock and screen state.
-  tdoska(uint8_t& move_lock, const uint8_t& screen_state);
+  tdoska(screen& move_lock, const screen& screen_state);
 
   // One direction of the capture rule from (col, row); returns the number of stones turned,
   // written into ghost or stones. Never writes or tests (col, row) itself.
@@ -37,8 +38,8 @@ class tdoska : public tpolozka {
   std::optional<cell> pick_cell(int px, int py) const;
 
  private:
-  uint8_t* move_lock_;
-  const uint8_t* screen_state_;
+  screen* move_lock_;
+  const screen* screen_state_;
 };
 
 }  // namespace veltoro

@@ -29,9 +29,9 @@ ttext make_line(std::string_view text, uint32_t colour);
 // A framed menu window that glides and shows a column of lines and a keyboard marker.
 class tokno : public tpolozka {
  public:
-  std::vector<ttext> lines;
-  int32_t marker_line = 0;
-  bool marker_shown = false;
+  std::vector<ttext> lines;   // the lines shown, top first; each owns an equal band of the frame
+  int32_t marker_line = 0;    // the line the keyboard marker stands on
+  bool marker_shown = false;  // the marker shows (after the first key of the screen)
 
   // A window with the MENU frame, no lines, at rest.
   tokno() { sprite = spr::menu; }

@@ -1,5 +1,7 @@
 #include "view/tpolozka.h"
 
+#include <cassert>
+
 namespace veltoro {
 
 void tpolozka::glide_to(int32_t new_x, int32_t new_y, int32_t ms) {
@@ -14,6 +16,7 @@ void tpolozka::glide_to(int32_t new_x, int32_t new_y, int32_t ms) {
 }
 
 void tpolozka::advance(int32_t step) {
+  assert(moving() && step >= 0);
   elapsed += step;
   if (elapsed > duration)
     elapsed = duration;

@@ -67,6 +67,13 @@ def table_rows(path):
     return rows
 
 
+def small_files():
+    """For preexec_fn: no file of the game may grow past 1000 bytes, so a save's write fails
+    midway, as on a disk that fills up."""
+    import resource
+    resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+
+
 def x11_helper():
     """Path of the X11 helper program (environment VELTORO_X11_HELPER)."""
     return _required_path("VELTORO_X11_HELPER")
@@ -306,6 +313,24 @@ class Game:
             time.sleep(0.02)
         raise AssertionError(f"no window {title!r} within {timeout} s")
 
+    def top_level_shown(self, title):
+        """Whether a mapped top-level window with exactly this title is there."""
+        listing = subprocess.run([x11_helper(), "windows"], env=self.server.environment(),
+                                 capture_output=True, check=True, timeout=10).stdout
+        return any(line.partition(" ")[2] == title
+                   for line in listing.decode(errors="replace").splitlines())
+
+    def dismiss_top_level(self, window, title, timeout=10):
+        """Closes the message box window (of this title) as a player does, with Return: again
+        until it is gone, since a box that has only just been mapped may not take keys yet."""
+        deadline = time.monotonic() + timeout
+        while self.top_level_shown(title):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{title!r} did not close within {timeout} s")
+            self.server.run("xdotool", "windowfocus", "--sync", str(window), check=False)
+            self.server.run("xdotool", "key", "Return")
+            time.sleep(0.2)
+
     def wait_for_frame(self, condition, timeout=10, what="the expected picture"):
         """Takes screenshots until condition(image) holds; returns that image."""
         deadline = time.monotonic() + timeout
@@ -400,15 +425,17 @@ class GameTest(unittest.TestCase):
             game.kill()
         shutil.rmtree(self.work_dir, ignore_errors=True)
 
-    def start_game(self, env=None, wait=True, args=(), preexec_fn=None):
+    def start_game(self, env=None, wait=True, args=(), preexec_fn=None, cwd=None, wrapper=()):
         """Starts veltoro with the command-line arguments args in self.work_dir (its table file
-        lives there) with the dummy audio driver; with wait, returns once its window is shown.
-        preexec_fn runs in the child before the game starts (to set a umask or a resource
-        limit)."""
+        lives there), or in cwd, with the dummy audio driver; with wait, returns once its window
+        is shown. preexec_fn runs in the child before the game starts (to set a umask or a
+        resource limit, or to become another user); wrapper is a command the game runs under
+        (strace, say)."""
         stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
         environment = self.server.environment({"SDL_AUDIODRIVER": "dummy", **(env or {})})
         with open(stderr_path, "wb") as stderr:
-            process = subprocess.Popen([veltoro_binary(), *args], cwd=self.work_dir,
+            process = subprocess.Popen([*wrapper, veltoro_binary(), *args],
+                                       cwd=cwd or self.work_dir,
                                        env=environment, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=stderr,
                                        preexec_fn=preexec_fn)

@@ -94,3 +94,12 @@ def type_names(game, menu, blank, first, second):
     keys(game, *second)
     keys(game, "Return")
     return table_at_rest(game, menu, "the high-score view with the new row", unlike=blank)
+
+
+def finish_a_name(game, first, second):
+    """From the main menu of a fresh game: a match of two people won, and both names typed."""
+    game.focus()
+    menu = menu_at_rest(game)
+    menu = person_against_person(game, menu)
+    blank = win_a_match(game, menu)
+    type_names(game, menu, blank, first, second)

@@ -50,6 +50,16 @@ class DisplayLoss(harness.GameTest):
         self.assertEqual(game.wait_exit(timeout=5), 0)
         self.assertIsNotNone(harness.table_rows(os.path.join(self.work_dir, "veltoro.tab")))
 
+    def test_the_display_lost_while_the_failure_box_is_up_ends_the_game(self):
+        game = self.start_game(preexec_fn=harness.small_files)
+        game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
+                            what="a presented frame")
+        game.close()
+        game.wait_for_top_level("Veltoro: the high scores were not saved")
+        self.server.stop()
+        self.assertIsNotNone(game.wait_exit(timeout=5), "the box does not outlive the display")
+        self.assertIn("cannot save the high scores", game.stderr())
+
 
 if __name__ == "__main__":
     harness.main()

@@ -6,7 +6,6 @@ tests close it as a player does; any other test whose save failed would see its 
 by the harness after the wait for its end timed out, never hang."""
 
 import os
-import resource
 import time
 
 import harness
@@ -38,13 +37,13 @@ class SaveFailure(harness.GameTest):
         return lines[0]
 
     def test_no_earlier_file_the_box_does_not_say_it_is_kept(self):
-        table = os.path.join(self.work_dir, "veltoro.tab")
-        os.mkdir(table)  # a folder in the file's place: the new file cannot be put there
-        line = self.close_and_read_the_box(self.start_game(), "no-earlier-file")
+        line = self.close_and_read_the_box(self.start_game(preexec_fn=harness.small_files),
+                                           "no-earlier-file")
         self.assertIn("veltoro.tab", line)
         self.assertNotIn("the old file is kept", line)
         self.assertIn("there was no earlier file", line)
-        self.assertEqual(os.listdir(table), [])
+        self.assertEqual([entry for entry in os.listdir(self.work_dir)
+                          if not entry.startswith("stderr-")], [])
 
     def test_a_write_that_fails_keeps_the_old_file_and_says_so(self):
         table = os.path.join(self.work_dir, "veltoro.tab")
@@ -55,10 +54,7 @@ class SaveFailure(harness.GameTest):
         self.assertEqual(first.wait_exit(timeout=5), 0)
         old = read_bytes(table)
 
-        def small_files():  # no file may grow past 1000 bytes: the save's write fails midway
-            resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
-
-        line = self.close_and_read_the_box(self.start_game(preexec_fn=small_files),
+        line = self.close_and_read_the_box(self.start_game(preexec_fn=harness.small_files),
                                            "old-file-kept")
         self.assertIn("File too large", line)
         self.assertIn("the old file is kept", line)

@@ -30,7 +30,7 @@ struct Place {
 // What one presented frame showed.
 struct Frame {
   int64_t clock_ms = 0;  // the virtual clock right after the present
-  uint8_t screen_state = 0;
+  screen screen_state = screen::main_menu;
   std::array<Place, item_count> items;
   std::array<tpolozka, item_count> glides;  // the items' full glide state
 };

@@ -1,17 +1,22 @@
 #pragma once
 #include <cstdint>
 
+#include "core/screen.h"
+
 namespace veltoro {
 
-// The value of move_lock when no board work holds it.
-inline constexpr uint8_t lock_free = 4;
+// The value of move_lock when no board work holds it. It is the value of screen::match_over, and
+// may be: no board work begins on the finished-match screen (its timer tick returns at once, its
+// keys and its click only go on to the result), so the lock never holds match_over as the screen
+// of work under way, and the two meanings never meet.
+inline constexpr screen lock_free = screen::match_over;
 
 // The lock rule for one piece of board work: takes move_lock if it is free (recording the
 // screen), frees it on the way out only if this scope took it.
 class move_lock_scope {
  public:
-  // Takes the lock when it holds 4, storing the current screen in it.
-  move_lock_scope(uint8_t& move_lock, const uint8_t& screen_state)
+  // Takes the lock when it is free, storing the current screen in it.
+  move_lock_scope(screen& move_lock, const screen& screen_state)
       : lock_(move_lock), screen_(screen_state), took_(move_lock == lock_free) {
     if (took_)
       lock_ = screen_;
@@ -27,8 +32,8 @@ class move_lock_scope {
   bool holds() const { return lock_ == screen_; }
 
  private:
-  uint8_t& lock_;
-  const uint8_t& screen_;
+  screen& lock_;
+  const screen& screen_;
   bool took_;
 };
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/board/stone_colours.h"
 #include "core/scores/tscore_row.h"
+#include "core/search/strengths.h"
 
 namespace veltoro {
 
@@ -28,8 +30,9 @@ struct table_trailer {
   bool operator==(const table_trailer&) const = default;
   // True when every setting is one the game has: kinds 0..4, colours 0..7, tables 0..4.
   bool settings_in_range() const {
-    return player1_kind < 5 && player2_kind < 5 && player1_colour < 8 && player2_colour < 8 &&
-           shown_table < 5;
+    return player1_kind <= last_kind && player2_kind <= last_kind &&
+           player1_colour < colour_count && player2_colour < colour_count &&
+           shown_table < table_count;
   }
 };
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "core/scores/scrambler.h"
+#include "core/scores/table_file_codec.h"
 
 namespace veltoro {
 
@@ -58,19 +58,7 @@ score_tables merge_tables(const score_tables& base, const score_tables& ours,
 }
 
 std::optional<score_tables> accepted_tables(std::span<const uint8_t> file) {
-  if (file.size() != table_file_size)
-    return std::nullopt;
-  std::array<uint8_t, table_image_size> image{};
-  std::copy_n(file.begin(), table_image_size, image.begin());
-  const table_trailer trailer = decode_trailer(std::span<const uint8_t, table_trailer_size>(
-      file.data() + table_image_size, table_trailer_size));
-  if (scramble(image, scramble_direction::load) != trailer.check_word)
-    return std::nullopt;
-  if (!trailer.settings_in_range())
-    return std::nullopt;
-  score_tables tables;
-  unpack_tables(image, tables);
-  return tables;
+  return decode_table_file(file).tables;
 }
 
 }  // namespace veltoro

@@ -15,7 +15,7 @@ score_tables merge_tables(const score_tables& base, const score_tables& ours,
                           const score_tables& theirs);
 
 // The tables of a whole table file when the game accepts it as it is (the right size, the check
-// word right and every setting in range); nothing otherwise.
+// word right and every setting in range); nothing otherwise. The rows decode_table_file gives.
 std::optional<score_tables> accepted_tables(std::span<const uint8_t> file);
 
 }  // namespace veltoro

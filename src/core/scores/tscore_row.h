@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -34,8 +35,14 @@ inline constexpr int table_rows = 10;
 struct score_tables {
   std::array<std::array<tscore_row, table_rows>, table_count> tables{};
   // Row rank (1..10) of table t (0..4).
-  tscore_row& at(int t, int rank) { return tables[t][rank - 1]; }
-  const tscore_row& at(int t, int rank) const { return tables[t][rank - 1]; }
+  tscore_row& at(int t, int rank) {
+    assert(t >= 0 && t < table_count && rank >= 1 && rank <= table_rows);
+    return tables[t][rank - 1];
+  }
+  const tscore_row& at(int t, int rank) const {
+    assert(t >= 0 && t < table_count && rank >= 1 && rank <= table_rows);
+    return tables[t][rank - 1];
+  }
 };
 
 }  // namespace veltoro

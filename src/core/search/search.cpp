@@ -1,3 +1,28 @@
+// The computer's search: a full-width search of every legal move to the request's depth, on
+// bitboards, with no pruning (every cell is tried, as the game has always done).
+//
+// The node value. Each legal move of the side to move is valued from c, the count of stones it
+// turns: from tier 2 a positional term is added to c, and the move is worth c * |c| - m, where m
+// is the value of the opponent's node after the move (0 at depth 0). A node with no legal move
+// passes: pass_value, less the opponent's node one ply down when there is depth left.
+// Wipe-out. A move that turns every opposing stone is worth wipe_out_value and is not searched
+// further.
+// The tiers by level: tier 0 (level below 10) is the capture count alone; tier 1 (10) adds the
+// blend and the random term; tier 2 (20) the edge bonus, round(sqrt(empty cells)) for each edge
+// the cell lies on, and the opening penalty; tier 3 (30) the corner parity (+1 on a corner when
+// the stones of the corner blocks and of the board together are odd) and the second-ring
+// penalty, round(sqrt(empty cells) / 2) for each second line the cell lies on.
+// The opening penalty. In the reply to a game's first move (one stone against four) a move onto
+// one of the four diagonal cells next to the centre (3,3), (3,6), (6,3), (6,6) has 100 taken off
+// its capture count before it is squared.
+// The choice among equal moves. Every node, after its children, draws r = below(ties) + 1 and
+// takes the r-th of its best cells counted down from column 8, row 8; the cell of the last node
+// to choose (the root, when it has a move) is the search's chosen cell.
+// The blend. From tier 1 a node's value is its best move's value plus trunc(0.4 * the mean of its
+// move values), the mean leaving out values equal to no_move_value; when both seats are
+// computers, below(depth * level / 10) is added on top.
+// Trial moves are made on copies of the bitboards; under another screen's lock they place their
+// stone but turn nothing, as the board's capture rule does.
 #include "core/search/search.h"
 
 #include <bit>

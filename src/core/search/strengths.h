@@ -26,6 +26,13 @@ inline constexpr std::array<player_kind, 5> player_kinds = {{
 inline constexpr uint8_t person_kind = 0;
 // The largest kind number ("ExperT").
 inline constexpr uint8_t last_kind = player_kinds.size() - 1;
+// The kind both seats play with in the demonstration match behind the menus ("RookiE").
+inline constexpr uint8_t demonstration_kind = 1;
+
+// True when a seat of kind is played by a person; every other kind is the computer.
+constexpr bool is_person(uint8_t kind) {
+  return kind == person_kind;
+}
 
 // The kind kind, or the person for a number out of range.
 constexpr const player_kind& kind_of(uint8_t kind) {

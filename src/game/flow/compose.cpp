@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/board/stone_colours.h"
 #include "core/search/strengths.h"
 #include "game/flow/item_places.h"
 #include "game/tvel.h"
@@ -59,8 +60,8 @@ constexpr auto table_texts = table_lines();
 constexpr auto player1_kind_names = views_of(player1_kind_texts);
 constexpr auto player2_kind_names = views_of(player2_kind_texts);
 constexpr auto table_names = views_of(table_texts);
-constexpr std::array<std::string_view, 8> colour_names = {"BlacK", "BluE", "ReD",    "MagentA",
-                                                          "GreeN", "CyaN", "YelloW", "WhitE"};
+constexpr std::array<std::string_view, colour_count> colour_names = {
+    "BlacK", "BluE", "ReD", "MagentA", "GreeN", "CyaN", "YelloW", "WhitE"};
 static_assert(player1_kind_names[0] == "1. HumaN" && player2_kind_names[4] == "2. ExperT");
 static_assert(table_names[0] == "  PeoplE" && table_names[3] == "  IntermediatE");
 
@@ -154,7 +155,9 @@ void Tvel::prekresli(bool present) {
     case screen::match:
       match_panel.draw(target, score_plus, score_minus);
       break;
-    default:  // match over, name entry, a transition: nothing on top
+    case screen::match_over:  // nothing on top
+    case screen::name_entry:
+    case screen::transition:
       break;
   }
 

@@ -57,7 +57,7 @@ void Tvel::pobez() {
     return;
   // Keep the band of the row under edit as composed, for the name-entry redraws; the window
   // keeps showing the loop's last frame until the first of them.
-  const int32_t first_row = score_table.y - 26 + edit_row * 30;
+  const int32_t first_row = score_table.row_band_top(edit_row);
   for (int k = 0; k < row_strip.height; ++k) {
     const int32_t source = first_row + k;
     if (source < 0 || source >= back_buffer.height)

@@ -2,6 +2,9 @@
 // Where the nine screen items stand: each item's place on the screens that show it, and the
 // place it waits at while they do not. Start-up and every transition take their targets here.
 #include <cstdint>
+#include <initializer_list>
+
+#include "view/tpolozka.h"
 
 namespace veltoro {
 
@@ -41,5 +44,19 @@ inline constexpr item_place score_table_away{-630, 100};
 // How long an item glides into view, and out of it, in milliseconds.
 inline constexpr int32_t glide_in_ms = 1000;
 inline constexpr int32_t glide_out_ms = 2000;
+
+// One glide of a transition: the item, its target and the glide's length.
+struct glide_order {
+  tpolozka& item;
+  item_place to;
+  int32_t ms;
+};
+
+// Starts the glides in the order given (top of the screen's item list first); an item already
+// resting at its target stays as it is.
+inline void start_glides(std::initializer_list<glide_order> glides) {
+  for (const glide_order& g : glides)
+    g.item.glide_to(g.to.x, g.to.y, g.ms);
+}
 
 }  // namespace veltoro

@@ -12,11 +12,11 @@ Tvel::Tvel(Platform& platform_, RandomSource& random_)
 Tvel::~Tvel() = default;
 
 void Tvel::FormCreate() {
-  random.seed_from_clock(platform.local_time_ms());   // 1
-  back_buffer = Bitmap32(frame_width, frame_height);  // 3 (2: the window double-buffers)
-  row_strip = Bitmap32(frame_width, 30);              // 4
-  canvas = std::make_unique<Canvas>(back_buffer);     // 5
-  sprites = std::make_unique<tbmp>(back_buffer);      // 6
+  random.seed_from_clock(platform.local_time_ms());        // 1
+  back_buffer = Bitmap32(frame_width, frame_height);       // 3 (2: the window double-buffers)
+  row_strip = Bitmap32(frame_width, ttabulka::row_pitch);  // 4
+  canvas = std::make_unique<Canvas>(back_buffer);          // 5
+  sprites = std::make_unique<tbmp>(back_buffer);           // 6
   draw_target = std::make_unique<DrawTarget>(DrawTarget{back_buffer, *sprites, *canvas});
   sounds.load();
   // 7: the nine items already exist as members; each is at rest.
@@ -43,6 +43,11 @@ void Tvel::FormCreate() {
 
 void Tvel::uvodhryTimer() {
   platform.set_timer(TimerId::uvodhry, false);
+  // What the player must know before playing (the scores are not kept where they look for
+  // them), over the window that has just appeared.
+  for (const start_notice& notice : start_notices)
+    platform.show_notice(notice.title, notice.text);
+  start_notices.clear();
   init();
 }
 
@@ -57,6 +62,7 @@ void Tvel::timer_tick(TimerId timer) {
   } else {
     polozkaTimer();
   }
+  assert_invariants();
 }
 
 void Tvel::FormClose() {

@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "core/board/capture_rules.h"
 #include "core/board/match_score.h"
 #include "game/flow/item_places.h"
@@ -8,20 +6,6 @@
 namespace veltoro {
 
 namespace {
-
-// One glide of a transition: the item, its target and the glide's length.
-struct glide_order {
-  tpolozka& item;
-  item_place to;
-  int32_t ms;
-};
-
-// Starts the glides in the order given (top of the screen's item list first); an item already
-// resting at its target stays as it is.
-void start_glides(std::initializer_list<glide_order> glides) {
-  for (const glide_order& g : glides)
-    g.item.glide_to(g.to.x, g.to.y, g.ms);
-}
 
 // The window a transition brings in starts with nothing under the pointer, so no line lit,
 // nothing pressed and its keyboard marker hidden.
@@ -39,8 +23,8 @@ void Tvel::hra_zaciatok() {
   screen_state = screen::transition;
   reset_window(main_menu);
   // The demonstration match goes on behind the menu, from whatever the board holds.
-  side_kind[-1] = 1;
-  side_kind[+1] = 1;
+  side_kind[-1] = demonstration_kind;
+  side_kind[+1] = demonstration_kind;
   start_glides({{logo_item, place::logo_shown, glide_in_ms},
                 {title_item, place::title_shown, glide_in_ms},
                 {mark_item, place::mark_shown, glide_in_ms},

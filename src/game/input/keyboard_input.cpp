@@ -129,8 +129,7 @@ void options_keys(Tvel& g, key_group group, uint16_t, uint8_t) {
 
 void match_keys(Tvel& g, key_group group, uint16_t, uint8_t) {
   tdoska& b = g.board;
-  const bool human_to_move = g.side_kind[g.side_to_move] == person_kind;
-  if (!human_to_move && group != key_group::back)
+  if (!g.person_to_move() && group != key_group::back)
     return;
   switch (group) {
     case key_group::left:
@@ -161,7 +160,7 @@ void match_keys(Tvel& g, key_group group, uint16_t, uint8_t) {
   }
   if (group != key_group::confirm)
     b.cursor_shown = true;  // also at the edge, where the cursor stays
-  if (b.cursor_shown && g.side_kind[g.side_to_move] == person_kind)
+  if (b.cursor_shown && g.person_to_move())
     g.tahaj(group != key_group::confirm, b.cursor_col, b.cursor_row);
 }
 

@@ -7,10 +7,6 @@
 namespace veltoro {
 namespace {
 
-bool human_to_move(const Tvel& g) {
-  return g.side_kind[g.side_to_move] == person_kind;
-}
-
 // The board's code of a cell: col + 8 * row, always positive.
 int32_t cell_code(cell c) {
   return c.col + 8 * c.row;
@@ -28,7 +24,7 @@ void Tvel::FormMouseDown(MouseButton button, int /*x*/, int /*y*/) {
   if (starting())
     return;
   const bool left = button == MouseButton::left;
-  if (left && screen_state == screen::match && human_to_move(*this))
+  if (left && screen_state == screen::match && person_to_move())
     board.pressed = board.hover;
   if (!left)
     return;
@@ -42,7 +38,7 @@ void Tvel::FormMouseMove(int x, int y) {
     return;
   bool wants_redraw = false;
 
-  if (screen_state == screen::match && human_to_move(*this)) {
+  if (screen_state == screen::match && person_to_move()) {
     if (const std::optional<cell> c = board.pick_cell(x, y)) {
       if (cell_code(*c) != board.hover) {
         board.hover = cell_code(*c);
@@ -82,7 +78,7 @@ void Tvel::FormMouseUp(MouseButton /*button*/, int x, int y) {
   if (starting() || screen_state == screen::transition)
     return;
 
-  if (screen_state == screen::match && human_to_move(*this) && board.pressed > 0) {
+  if (screen_state == screen::match && person_to_move() && board.pressed > 0) {
     if (const std::optional<cell> c = board.pick_cell(x, y)) {
       const int n = board.turn_all(true, c->col, c->row, side_to_move);
       if (n > 0 && cell_code(*c) == board.pressed)
@@ -90,7 +86,7 @@ void Tvel::FormMouseUp(MouseButton /*button*/, int x, int y) {
     }
   }
 
-  const uint8_t state = screen_state;
+  const screen state = screen_state;
   const screen_input* input = input_of(state);
   tokno* window = input ? input->window(*this) : nullptr;
   if (!window)

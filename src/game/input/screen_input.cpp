@@ -28,31 +28,28 @@ using enum line_action;
 // The responders by screen state: main menu, high scores, options, match, match over, name
 // entry. A transition has none: input waits until the glides rest.
 constexpr screen_input responders[] = {
-    {main_menu_window,
-     {start_match, to_options, to_high_scores, close},
-     close,
-     false,
-     main_menu_keys},
-    {scores_menu_window, {next_table, to_main_menu}, to_main_menu, false, high_scores_keys},
-    {options_window,
-     {to_main_menu, step_option, step_option, step_option, step_option},
-     to_main_menu,
-     false,
-     options_keys},
+    {screen::main_menu, main_menu_window, main_menu_lines, close, false, main_menu_keys},
+    {screen::high_scores, scores_menu_window, scores_menu_lines, to_main_menu, false,
+     high_scores_keys},
+    {screen::options, options_window, options_lines, to_main_menu, false, options_keys},
     // Of the panel's seven lines only the last, "Leave game", can be chosen.
-    {match_panel_window,
-     {none, none, none, none, none, none, to_main_menu},
-     to_main_menu,
-     true,
-     match_keys},
-    {match_panel_window,
-     {none, none, none, none, none, none, finish_match},
-     finish_match,
-     true,
+    {screen::match, match_panel_window, match_panel_lines, to_main_menu, true, match_keys},
+    {screen::match_over, match_panel_window, match_panel_lines, finish_match, true,
      match_over_keys},
-    {no_window, {}, none, false, name_entry_keys},
+    {screen::name_entry, no_window, {}, none, false, name_entry_keys},
 };
-static_assert(std::size(responders) == screen::transition);
+
+// Row i answers for screen i, for every screen that answers input.
+constexpr bool rows_in_screen_order() {
+  if (std::size(responders) != answering_screens)
+    return false;
+  for (std::size_t i = 0; i < std::size(responders); ++i) {
+    if (responders[i].shown_on != static_cast<screen>(i))
+      return false;
+  }
+  return true;
+}
+static_assert(rows_in_screen_order(), "one responder row per screen, in screen order");
 
 }  // namespace
 
@@ -80,14 +77,16 @@ key_group group_of(uint16_t key) {
   }
 }
 
-const screen_input* input_of(uint8_t state) {
-  return state < std::size(responders) ? &responders[state] : nullptr;
+const screen_input* input_of(screen state) {
+  const auto index = static_cast<std::size_t>(state);
+  return index < std::size(responders) ? &responders[index] : nullptr;
 }
 
 line_action line_action_of(const screen_input& input, int32_t line) {
   if (line < 0 || static_cast<std::size_t>(line) >= input.lines.size())
     return line_action::none;
-  return input.lines[static_cast<std::size_t>(line)];
+  const line_action action = input.lines[static_cast<std::size_t>(line)].action;
+  return action == line_action::leave ? input.back : action;
 }
 
 void run_line_action(Tvel& g, line_action action, int32_t line) {
@@ -116,6 +115,7 @@ void run_line_action(Tvel& g, line_action action, int32_t line) {
     case finish_match:
       g.hra_zapis();
       break;
+    case leave:  // resolved by line_action_of
     case none:
       break;
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The responder table of the screens: for each screen the window that the mouse and the keyboard
-// marker work on, what choosing each of its lines does (by a click or by Enter), what Esc does,
-// and the screen's own key handler. The mouse and keyboard handlers consult it instead of each
-// switching on the screen.
-#include <array>
+// marker work on, the table of its lines with what choosing each does (by a click or by Enter),
+// what Esc does, and the screen's own key handler. The mouse and keyboard handlers consult it
+// instead of each switching on the screen.
 #include <cstdint>
+#include <span>
 
+#include "game/input/menu_lines.h"
 #include "game/tvel.h"
 
 namespace veltoro {
@@ -16,25 +17,14 @@ enum class key_group : uint8_t { none, confirm, back, up, down, left, right };
 // The group of a released key.
 key_group group_of(uint16_t key);
 
-// What choosing a menu line (or pressing Esc) does.
-enum class line_action : uint8_t {
-  none,
-  start_match,     // into a new match
-  to_options,      // to the options
-  to_high_scores,  // to the high-score view
-  to_main_menu,    // back to the main menu (a match under way is dropped)
-  close,           // ends the game, saving the tables
-  next_table,      // shows the next high-score table
-  step_option,     // steps the setting of the options line forward
-  finish_match,    // from a finished match to the result
-};
-
 // How one screen answers the mouse and the keyboard.
 struct screen_input {
+  // The screen this row answers for; the table holds the rows in screen order.
+  screen shown_on;
   // The window the mouse works on and the keyboard marker moves in, or none.
   tokno* (*window)(Tvel& game);
-  // What choosing line i of that window does.
-  std::array<line_action, 7> lines;
+  // That window's lines, whose actions choosing line i carries out.
+  std::span<const menu_line> lines;
   // What Esc does.
   line_action back;
   // Only the window's last line answers the pointer (the match panel's "Leave game").
@@ -43,10 +33,11 @@ struct screen_input {
   void (*key)(Tvel& game, key_group group, uint16_t key, uint8_t shift);
 };
 
-// The responder of screen state, or nullptr for a transition or an unknown state.
-const screen_input* input_of(uint8_t state);
+// The responder of screen state, or nullptr for a transition.
+const screen_input* input_of(screen state);
 
-// The action of choosing line of the current screen's window (none for a line it lacks).
+// The action of choosing line of the current screen's window: none for a line it lacks, Esc's
+// action for a line that leaves.
 line_action line_action_of(const screen_input& input, int32_t line);
 
 // Carries out action on game; line is the chosen line (for step_option).

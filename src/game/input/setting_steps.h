@@ -1,12 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/board/stone_colours.h"
 #include "core/search/strengths.h"
 
 namespace veltoro {
 
-// The largest stone colour (7 "WhitE").
-inline constexpr uint8_t last_colour = 7;
 // The largest high-score table number.
 inline constexpr uint8_t last_table = 4;
 

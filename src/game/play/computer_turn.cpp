@@ -47,7 +47,7 @@ void Tvel::polozkaTimer() {
     return;
   if (screen_state == screen::transition || screen_state == screen::match_over)
     return;
-  if (screen_state == screen::match && side_kind[side_to_move] == 0)
+  if (screen_state == screen::match && person_to_move())
     return;  // a person's turn waits for input
 
   {

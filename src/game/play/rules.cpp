@@ -1,4 +1,5 @@
 #include "core/board/capture_rules.h"
+#include "core/board/stone_colours.h"
 #include "game/tvel.h"
 
 namespace veltoro {
@@ -22,10 +23,10 @@ bool Tvel::zakys(side_t side) {
 }
 
 void Tvel::hrapoz() {
-  board.colour[+1] = static_cast<uint8_t>(random.below(8));
-  board.colour[-1] = static_cast<uint8_t>(random.below(7));
+  board.colour[+1] = static_cast<uint8_t>(random.below(colour_count));
+  board.colour[-1] = static_cast<uint8_t>(random.below(colour_count - 1));
   if (board.colour[-1] == board.colour[+1])
-    board.colour[-1] = 7;
+    board.colour[-1] = last_colour;
   board.stones = start_position();
   board.ghost = {};
   side_to_move = +1;

@@ -13,7 +13,7 @@ search_request Tvel::search_request_for(uint8_t level, uint8_t depth, side_t sid
   request.side = side;
   request.level = level;
   request.depth = depth;
-  request.random_term = side_kind[side_to_move] != 0 && side_kind[-side_to_move] != 0;
+  request.random_term = !is_person(side_kind[side_to_move]) && !is_person(side_kind[-side_to_move]);
   request.trials_turn = move_lock == lock_free || move_lock == screen_state;
   return request;
 }

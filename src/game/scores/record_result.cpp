@@ -1,13 +1,15 @@
 #include <string_view>
 
+#include "core/scores/name_editor.h"
 #include "core/search/strengths.h"
+#include "game/flow/item_places.h"
 #include "game/tvel.h"
 
 namespace veltoro {
 
 namespace {
 
-constexpr std::string_view caret = "|";
+constexpr std::string_view caret(&name_caret, 1);
 
 }  // namespace
 
@@ -16,7 +18,7 @@ void Tvel::hra_zapis() {
   const uint8_t t = static_cast<uint8_t>(side_kind[+1] + side_kind[-1]);
   const side_t w = side_score[+1] > side_score[-1] ? side_t{+1} : side_t{-1};
   const uint16_t s = side_score[w];
-  if (side_kind[w] != 0 || t >= table_count || side_score[+1] == side_score[-1] ||
+  if (!is_person(side_kind[w]) || t >= table_count || side_score[+1] == side_score[-1] ||
       s <= tables.at(t, 10).score) {
     hra_zaciatok();
     return;
@@ -27,13 +29,13 @@ void Tvel::hra_zapis() {
     tables.at(t, r) = tables.at(t, r - 1);
     --r;
   }
-  board.glide_to(-200, 300, 2000);
-  match_panel.glide_to(50, -287, 2000);
-  scores_menu.glide_to(350, 360, 1000);
-  score_table.glide_to(5, 5, 1000);
+  start_glides({{board, place::board_behind_menus, glide_out_ms},
+                {match_panel, place::match_panel_away, glide_out_ms},
+                {scores_menu, place::scores_menu_shown, glide_in_ms},
+                {score_table, place::score_table_shown, glide_in_ms}});
   shown_table = t;
   edit_row = r;
-  second_name_pending = side_kind[-w] == 0;
+  second_name_pending = is_person(side_kind[-w]);
   edit_field = +1;
   edit_cursor = 1;
 
@@ -42,11 +44,11 @@ void Tvel::hra_zapis() {
   row.names[+1].assign(caret);
   row.styles[+1] = w > 0 ? player1_colour : player2_colour;
   row.styles[-1] = w > 0 ? player2_colour : player1_colour;
-  row.names[-1].assign(side_kind[-w] == person_kind ? caret : kind_of(side_kind[-w]).name);
+  row.names[-1].assign(is_person(side_kind[-w]) ? caret : kind_of(side_kind[-w]).name);
 
   // The board behind the high-score window goes back to the demonstration match.
-  side_kind[-1] = 1;
-  side_kind[+1] = 1;
+  side_kind[-1] = demonstration_kind;
+  side_kind[+1] = demonstration_kind;
   code_state = 0;
   edit_entry = row;
   // While the window glides in the row shows no caret; the glide loop keeps the band as it ends

@@ -1,4 +1,5 @@
-// Telling the player, in words a desktop player reads, that the high scores were not saved.
+// Telling the player, in words a desktop player reads, what becomes of the high scores when
+// they cannot be kept where the game looks for them.
 #include <filesystem>
 #include <string>
 
@@ -16,22 +17,45 @@ std::string full_path(const std::string& path) {
 
 }  // namespace
 
-void Tvel::report_unsaved_tables(const std::string& reason, bool old_file_kept,
-                                 const std::string& keepsake) {
+void Tvel::report_unsaved_tables(const unsaved_report& report) {
   // Short lines: a message box does not wrap its text.
   const std::string file = full_path(table_file_name);
-  std::string text = "The high scores could not be saved to\n" + file + ":\n" + reason + ".\n\n";
-  if (!keepsake.empty()) {
+  std::string text =
+      "The high scores could not be saved to\n" + file + ":\n" + report.reason + ".\n\n";
+  if (!report.keepsake.empty()) {
     text +=
-        "The earlier file there, which the game could not use, is left as it was;\nits bytes "
+        "The earlier file there, which the game rejected, is left as it was;\nits bytes "
         "are also kept in\n" +
-        full_path(keepsake) + ".";
-  } else if (old_file_kept) {
+        full_path(report.keepsake) + ".";
+  } else if (report.rejected) {
+    text += "The file there, which the game rejected, is left as it was.";
+  } else if (report.old_file) {
     text += "The old file is kept: it still holds the high scores as they were\nbefore this game.";
   } else {
     text += "There was no earlier file there, so the high scores of this game are lost.";
   }
   platform.show_error("Veltoro: the high scores were not saved", text);
+}
+
+void Tvel::notice_link_not_followed(const std::string& owner) {
+  start_notices.push_back(
+      {"Veltoro: the high scores of this game are not kept",
+       "The high scores are neither read from nor saved to\n" + full_path(table_file_name) +
+           ":\nit is a symbolic link made by another user, " + owner +
+           ",\nso the game does not follow it.\n\nRemove the link to keep the high scores "
+           "there."});
+}
+
+void Tvel::notice_data_fallback(const std::string& wanted) {
+  std::error_code ignored;
+  const std::string here = std::filesystem::current_path(ignored).string();
+  const std::string folder = wanted.empty() ? "(no home folder is known)" : wanted;
+  start_notices.push_back(
+      {"Veltoro: the high scores are kept in a temporary folder",
+       "The folder for the high scores,\n" + folder +
+           ",\ncannot be used, so this game keeps them in\n" + here +
+           "\ninstead, where the next game will not look for them.\n\nMake that folder one "
+           "you can write to. TMPDIR chooses where\nthe folder for such a game is made."});
 }
 
 }  // namespace veltoro

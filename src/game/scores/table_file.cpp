@@ -4,14 +4,12 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/scores/scrambler.h"
-#include "core/scores/table_image.h"
+#include "core/scores/table_file_codec.h"
 #include "game/scores/table_save_steps.h"
 #include "game/tvel.h"
 #include "platform/files/file_leftovers.h"
-#include "platform/files/file_links.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/folder_lock.h"
+#include "platform/files/file_place.h"
 
 namespace veltoro {
 
@@ -29,22 +27,47 @@ int placed_edge(int stored, int screen_extent, int window_extent) {
 
 void Tvel::load_tables() {
   std::array<uint8_t, table_file_size> file{};
-  const read_result read = read_exact_file(table_file_name, file);
+  const file_place place = locate_file(table_file_name);
+  read_result read;
+  switch (place.kind) {
+    case place_kind::usable:
+      read = read_exact_file(place, file);
+      break;
+    case place_kind::not_a_file:
+      read.outcome = read_outcome::not_a_file;
+      break;
+    case place_kind::not_ours:
+      table_file_not_kept = true;
+      break;
+    case place_kind::failed:
+      read = {read_outcome::failed, place.error, {}};
+      break;
+  }
   const ScreenSize screen = platform.screen_size();
-  table_file_unreadable = read.outcome == read_outcome::failed;
-  if (table_file_unreadable) {
+  if (read.outcome == read_outcome::failed) {
     std::fprintf(stderr,
                  "veltoro: cannot read the high scores from %s (%s); starting with the default "
                  "tables\n",
                  table_file_name.c_str(), std::strerror(read.error));
+  } else if (read.outcome == read_outcome::not_a_file) {
+    // A link to /dev/null, say, is how a player switches the scores off: said once, quietly.
+    table_file_not_kept = true;
+    std::fprintf(
+        stderr, "veltoro: %s is %s, not a table file; the scores of this run are not kept\n",
+        table_file_name.c_str(), place.what.empty() ? "not a regular file" : place.what.c_str());
   }
-  table_file_seen.bytes = file;  // as on disk; the image is unscrambled in place below
+  if (place.kind == place_kind::not_ours) {
+    const std::string why = table_file_name + " is a symbolic link made by another user, " +
+                            place.what + ", so the game does not follow it";
+    std::fprintf(stderr, "veltoro: %s; the scores of this run are not kept\n", why.c_str());
+    notice_link_not_followed(place.what);
+  }
+  table_file_seen.bytes = file;
   bool loaded = false;
   if (read.outcome == read_outcome::done) {
-    const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-    const table_trailer trailer = decode_trailer(std::span<const uint8_t, table_trailer_size>(
-        file.data() + table_image_size, table_trailer_size));
-    if (scramble(image, scramble_direction::load) == trailer.check_word) {
+    const decoded_table_file decoded = decode_table_file(file);
+    if (decoded.check_word_right()) {
+      const table_trailer& trailer = decoded.trailer;
       player1_kind = trailer.player1_kind;
       player1_colour = trailer.player1_colour;
       player2_kind = trailer.player2_kind;
@@ -53,8 +76,8 @@ void Tvel::load_tables() {
       const WindowRect window = platform.window_rect();
       platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
       platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
-      if (trailer.settings_in_range()) {
-        unpack_tables(image, tables);
+      if (decoded.tables) {
+        tables = *decoded.tables;
         loaded = true;
       }
     }
@@ -79,51 +102,32 @@ void Tvel::load_tables() {
 }
 
 void Tvel::save_tables() {
-  if (!tables_loaded)
+  if (!tables_loaded || table_file_not_kept)
     return;
-  if (table_file_unreadable) {
-    std::fprintf(stderr,
-                 "veltoro: %s could not be read at start, so it is left as it was; the high "
-                 "scores of this run are not saved\n",
-                 table_file_name.c_str());
-    report_unsaved_tables("it could not be read when the game started, so it is left as it was",
-                          true, "");
-    return;
-  }
-  // A link is followed: its target is replaced, in the target's own folder, and the link stays.
-  const std::string target = link_target(table_file_name);
-  if (target.empty()) {
-    const int error = errno;
-    std::fprintf(stderr,
-                 "veltoro: cannot save the high scores to %s: cannot follow the link (%s)\n",
-                 table_file_name.c_str(), std::strerror(error));
-    report_unsaved_tables(std::string("cannot follow the link (") + std::strerror(error) + ")",
-                          false, "");
-    return;
-  }
-  const folder_lock lock(target);
-  remove_leftover_temporaries(target, std::time(nullptr));
-  const save_preparation plan = prepare_save(target, table_file_seen, tables);
-  if (!plan.keepsake.empty()) {
-    std::fprintf(stderr,
-                 "veltoro: %s is not a high-score file this game can use; its bytes are kept in "
-                 "%s\n",
-                 table_file_name.c_str(), plan.keepsake.c_str());
-  }
-  if (plan.error != 0) {
-    std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s (%s)\n",
-                 table_file_name.c_str(), plan.step, std::strerror(plan.error));
-    report_unsaved_tables(std::string(plan.step) + " (" + std::strerror(plan.error) + ")",
-                          plan.old_file, plan.keepsake);
+  // A link is followed only as the load followed it: one made by this user or root.
+  const file_place place = locate_file(table_file_name);
+  if (place.kind != place_kind::usable) {
+    std::string reason;
+    if (place.kind == place_kind::not_a_file)
+      reason =
+          std::string("it is now ") + place.what + ", not a table file, so it is left as it is";
+    else if (place.kind == place_kind::not_ours)
+      reason = "it is now a symbolic link made by another user, " + place.what +
+               ", so the game does not follow it";
+    else
+      reason = (place.what.empty() ? std::string("cannot look at it") : place.what) + " (" +
+               std::strerror(place.error) + ")";
+    std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s\n",
+                 table_file_name.c_str(), reason.c_str());
+    unsaved_report report;
+    report.reason = reason;
+    report.old_file = place.kind != place_kind::failed;
+    report_unsaved_tables(report);
     return;
   }
-
-  std::array<uint8_t, table_file_size> file{};
-  const std::span<uint8_t, table_image_size> image(file.data(), table_image_size);
-  pack_tables(plan.tables, image);
+  remove_leftover_temporaries(place, std::time(nullptr));
   const WindowRect window = platform.window_rect();
-  const table_trailer trailer{
-      .check_word = scramble(image, scramble_direction::save),
+  const table_trailer settings{
       .player1_kind = player1_kind,
       .player1_colour = player1_colour,
       .player2_kind = player2_kind,
@@ -132,21 +136,38 @@ void Tvel::save_tables() {
       .window_top = static_cast<uint16_t>(window.top),
       .window_left = static_cast<uint16_t>(window.left),
   };
-  encode_trailer(trailer, std::span<uint8_t, table_trailer_size>(file.data() + table_image_size,
-                                                                 table_trailer_size));
-  if (const write_result written = replace_file(target, file); !written) {
+  const auto encode = [&](const score_tables& to_write) {
+    return encode_table_file(to_write, settings);
+  };
+  // The folder lock is let go before anything is told: a message box left open must never
+  // keep another copy from saving.
+  const save_outcome saved = write_table_file(place, table_file_seen, tables, encode);
+  if (!saved.keepsake.empty()) {
+    std::fprintf(stderr, "veltoro: %s is not a high-score file this game can use; %s kept in %s\n",
+                 table_file_name.c_str(),
+                 saved.keepsake_partial ? "only its first 3213 bytes are" : "its bytes are",
+                 saved.keepsake.c_str());
+  }
+  if (!saved) {
     std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s (%s); %s\n",
-                 table_file_name.c_str(), written.step, std::strerror(written.error),
-                 plan.old_file ? "the old file is kept" : "there was no earlier file");
-    report_unsaved_tables(std::string(written.step) + " (" + std::strerror(written.error) + ")",
-                          plan.old_file, plan.keepsake);
+                 table_file_name.c_str(), saved.step, std::strerror(saved.error),
+                 !saved.old_file  ? "there was no earlier file"
+                 : saved.rejected ? "the rejected file is left as it was"
+                                  : "the old file is kept");
+    unsaved_report report;
+    report.reason = std::string(saved.step) + " (" + std::strerror(saved.error) + ")";
+    report.old_file = saved.old_file;
+    report.rejected = saved.rejected;
+    report.keepsake = saved.keepsake;
+    report_unsaved_tables(report);
     return;
   }
+  make_durable(place);
   // The file is now what this copy wrote; a later save compares against that.
-  tables = plan.tables;
+  tables = saved.tables;
   table_file_seen.valid = true;
-  table_file_seen.bytes = file;
-  table_file_seen.tables = plan.tables;
+  table_file_seen.bytes = saved.bytes;
+  table_file_seen.tables = saved.tables;
 }
 
 }  // namespace veltoro

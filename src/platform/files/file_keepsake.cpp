@@ -7,32 +7,24 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/files/eintr_retry.h"
+#include "platform/files/unique_fd.h"
 
 namespace veltoro {
 
 namespace {
 
-constexpr int most_keepsakes = 1000;
-
-// Closes a descriptor when it goes out of scope.
-struct open_file {
-  int fd;
-  explicit open_file(int descriptor) : fd(descriptor) {}
-  ~open_file() {
-    if (fd >= 0)
-      ::close(fd);
-  }
-  open_file(const open_file&) = delete;
-  open_file& operator=(const open_file&) = delete;
-};
+constexpr int numbered_keepsakes = 1000;
+constexpr int unique_keepsakes = 100;
 
 // Reads up to size bytes; the count read, or -1.
 ssize_t read_some(int fd, char* into, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::read(fd, into + done, size - done);
-    if (n < 0 && errno == EINTR)
-      continue;
+    const ssize_t n = retry_on_eintr([&] { return ::read(fd, into + done, size - done); });
     if (n < 0)
       return -1;
     if (n == 0)
@@ -42,26 +34,33 @@ ssize_t read_some(int fd, char* into, std::size_t size) {
   return static_cast<ssize_t>(done);
 }
 
-// True when the two files hold the same bytes (or are one file).
-bool same_bytes(const std::string& a, const std::string& b) {
-  struct stat info_a {
-  }, info_b{};
-  if (::stat(a.c_str(), &info_a) != 0 || ::lstat(b.c_str(), &info_b) != 0)
+unique_fd open_regular(int folder, const std::string& name) {
+  return unique_fd(retry_on_eintr([&] {
+    return ::openat(folder, name.c_str(),
+                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  }));
+}
+
+// True when the keepsake candidate holds the same bytes as the file (or is the file).
+bool same_bytes(const file_place& place, const file_identity& file, const std::string& candidate) {
+  struct stat info {};
+  if (retry_on_eintr([&] {
+        return ::fstatat(place.folder.get(), candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW);
+      }) != 0 ||
+      !S_ISREG(info.st_mode))
     return false;
-  if (!S_ISREG(info_b.st_mode))
-    return false;
-  if (info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino)
+  if (info.st_dev == file.device && info.st_ino == file.inode)
     return true;
-  if (info_a.st_size != info_b.st_size)
+  if (info.st_size != file.size)
     return false;
-  open_file file_a(::open(a.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  open_file file_b(::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  if (file_a.fd < 0 || file_b.fd < 0)
+  const unique_fd a = open_regular(place.folder.get(), place.name);
+  const unique_fd b = open_regular(place.folder.get(), candidate);
+  if (!a || !b)
     return false;
   std::array<char, 65536> chunk_a{}, chunk_b{};
   for (;;) {
-    const ssize_t n_a = read_some(file_a.fd, chunk_a.data(), chunk_a.size());
-    const ssize_t n_b = read_some(file_b.fd, chunk_b.data(), chunk_b.size());
+    const ssize_t n_a = read_some(a.get(), chunk_a.data(), chunk_a.size());
+    const ssize_t n_b = read_some(b.get(), chunk_b.data(), chunk_b.size());
     if (n_a < 0 || n_a != n_b)
       return false;
     if (n_a == 0)
@@ -71,69 +70,102 @@ bool same_bytes(const std::string& a, const std::string& b) {
   }
 }
 
-// Copies the file at from into a new file named to (for a file system without hard links); on
-// failure nothing is left under to. 0 or the system's error code.
-int copy_into_new(const std::string& from, const std::string& to) {
-  open_file source(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (source.fd < 0)
+// Copies at most limit bytes of the file into a new file named to; on failure nothing is left
+// under that name. 0 or the system's error code; partial tells whether bytes were left out.
+int copy_into_new(const file_place& place, const std::string& to, std::size_t limit,
+                  bool& partial) {
+  const unique_fd source = open_regular(place.folder.get(), place.name);
+  if (!source)
     return errno;
-  open_file copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (copy.fd < 0)
+  unique_fd copy(retry_on_eintr([&] {
+    return ::openat(place.folder.get(), to.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  }));
+  if (!copy)
     return errno;
   std::array<char, 65536> chunk{};
+  std::size_t copied = 0;
   int error = 0;
-  for (;;) {
-    const ssize_t n = read_some(source.fd, chunk.data(), chunk.size());
-    if (n < 0) {
-      error = errno;
+  while (error == 0 && copied < limit) {
+    const ssize_t n = read_some(source.get(), chunk.data(), std::min(chunk.size(), limit - copied));
+    if (n <= 0) {
+      error = n < 0 ? errno : 0;
       break;
     }
-    if (n == 0)
-      break;
-    ssize_t done = 0;
-    while (done < n) {
-      const ssize_t w = ::write(copy.fd, chunk.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR)
-        continue;
-      if (w <= 0) {
+    for (ssize_t done = 0; done < n && error == 0;) {
+      const ssize_t w = retry_on_eintr([&] {
+        return ::write(copy.get(), chunk.data() + done, static_cast<std::size_t>(n - done));
+      });
+      if (w <= 0)
         error = w < 0 ? errno : EIO;
-        break;
-      }
-      done += w;
+      else
+        done += w;
     }
-    if (error != 0)
-      break;
+    copied += static_cast<std::size_t>(n);
   }
-  if (error == 0 && ::fsync(copy.fd) != 0)
+  char probe = 0;
+  partial = error == 0 && copied == limit && read_some(source.get(), &probe, 1) == 1;
+  if (error == 0 && retry_on_eintr([&] { return ::fsync(copy.get()); }) != 0)
     error = errno;
+  if (error == 0)
+    error = copy.close_now();
   if (error != 0)
-    ::unlink(to.c_str());
+    retry_on_eintr([&] { return ::unlinkat(place.folder.get(), to.c_str(), 0); });
   return error;
+}
+
+// The n-th name a keepsake may take.
+std::string keepsake_name(const std::string& file, int n, std::time_t now) {
+  std::string name = file + ".rejected";
+  if (n == 0)
+    return name;
+  if (n < numbered_keepsakes)
+    return name + "." + std::to_string(n);
+  return name + "." + std::to_string(now) + "-" + std::to_string(::getpid()) + "-" +
+         std::to_string(n - numbered_keepsakes);
+}
+
+bool no_hard_links(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV;
+}
+
+std::string beside(const file_place& place, const std::string& name) {
+  const std::size_t slash = place.path.find_last_of('/');
+  return slash == std::string::npos ? name : place.path.substr(0, slash + 1) + name;
 }
 
 }  // namespace
 
-keepsake_result keep_beside(const std::string& path) {
-  for (int n = 0; n < most_keepsakes; ++n) {
-    std::string name = path;
-    name += ".rejected";
-    if (n > 0) {
-      name += '.';
-      name += std::to_string(n);
-    }
+keepsake_result keep_beside(const file_place& place, const file_identity& file,
+                            std::size_t copy_limit) {
+  const std::time_t now = std::time(nullptr);
+  const int folder = place.folder.get();
+  for (int n = 0; n < numbered_keepsakes + unique_keepsakes; ++n) {
+    const std::string name = keepsake_name(place.name, n, now);
+    keepsake_result kept{beside(place, name)};
     // A second name for the same file: no copy, and it either exists whole or not at all.
-    if (::link(path.c_str(), name.c_str()) == 0)
-      return {name, 0};
-    int error = errno;
-    if (error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV) {
-      error = copy_into_new(path, name);
-      if (error == 0)
-        return {name, 0};
+    int error = 0;
+    if (retry_on_eintr(
+            [&] { return ::linkat(folder, place.name.c_str(), folder, name.c_str(), 0); }) != 0)
+      error = errno;
+    if (no_hard_links(error)) {
+      // The file goes to the keepsake's name itself, never over another file.
+      if (retry_on_eintr([&] {
+            return ::renameat2(folder, place.name.c_str(), folder, name.c_str(), RENAME_NOREPLACE);
+          }) == 0) {
+        kept.moved = true;
+        return kept;
+      }
+      error = errno;
+      if (error == EINVAL || error == ENOSYS)
+        error = copy_into_new(place, name, copy_limit, kept.partial);
     }
+    if (error == 0)
+      return kept;
     if (error != EEXIST)
       return {"", error};
-    if (same_bytes(path, name))
-      return {name, 0};
+    if (same_bytes(place, file, name))
+      return kept;
   }
   return {"", EEXIST};
 }

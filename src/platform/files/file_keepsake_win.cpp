@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ctime>
+#include <vector>
 
 #include "core/text/wide_win.h"
 #include "platform/files/file_keepsake.h"
@@ -12,7 +14,8 @@ namespace veltoro {
 
 namespace {
 
-constexpr int most_keepsakes = 1000;
+constexpr int numbered_keepsakes = 1000;
+constexpr int unique_keepsakes = 100;
 
 // True when the two files hold the same bytes (or are one file).
 bool same_bytes(const std::wstring& a, const std::wstring& b) {
@@ -45,44 +48,82 @@ bool same_bytes(const std::wstring& a, const std::wstring& b) {
   }
 }
 
-// Copies the file into a new file named to, flushed; nothing is left under to on failure.
-// 0 or the Win32 error code.
-DWORD copy_into_new(const std::wstring& from, const std::wstring& to) {
-  if (!CopyFileW(from.c_str(), to.c_str(), TRUE))
+// Copies at most limit bytes of the file into a new file named to, flushed; nothing is left
+// under to on failure. partial tells whether the file had more. 0 or the Win32 error code.
+DWORD copy_into_new(const std::wstring& from, const std::wstring& to, std::size_t limit,
+                    bool& partial) {
+  win_handle source(open_for_reading(from));
+  if (!source.valid())
     return GetLastError();
-  win_handle copy(CreateFileW(to.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  win_handle copy(CreateFileW(to.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!copy.valid() || !FlushFileBuffers(copy.get())) {
-    const DWORD error = GetLastError();
-    copy.close_now();
-    DeleteFileW(to.c_str());
-    return error != 0 ? error : ERROR_WRITE_FAULT;
+  if (!copy.valid())
+    return GetLastError();
+  std::vector<char> bytes(limit + 1);
+  DWORD error = 0;
+  const long long n = read_some(source.get(), bytes.data(), bytes.size(), error);
+  partial = n > static_cast<long long>(limit);
+  const DWORD wanted = static_cast<DWORD>(std::min<long long>(n, static_cast<long long>(limit)));
+  DWORD written = 0;
+  if (n < 0) {
+  } else if (!WriteFile(copy.get(), bytes.data(), wanted, &written, nullptr) || written != wanted ||
+             !FlushFileBuffers(copy.get())) {
+    error = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
   }
-  return 0;
+  if (error == 0)
+    error = copy.close_now();
+  if (error != 0) {
+    if (copy.valid())
+      copy.close_now();
+    DeleteFileW(to.c_str());
+  }
+  return error;
+}
+
+// The n-th name a keepsake may take.
+std::wstring keepsake_name(const std::wstring& file, int n, std::time_t now) {
+  std::wstring name = file + L".rejected";
+  if (n == 0)
+    return name;
+  if (n < numbered_keepsakes)
+    return name + L"." + std::to_wstring(n);
+  return name + L"." + std::to_wstring(now) + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(n - numbered_keepsakes);
+}
+
+bool taken(DWORD error) {
+  return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
 }
 
 }  // namespace
 
-keepsake_result keep_beside(const std::string& path) {
-  const std::wstring file = full_wide_path(path);
-  for (int n = 0; n < most_keepsakes; ++n) {
-    std::wstring name = file + L".rejected";
-    if (n > 0)
-      name += L"." + std::to_wstring(n);
+keepsake_result keep_beside(const file_place& place, const file_identity&, std::size_t copy_limit) {
+  const std::time_t now = std::time(nullptr);
+  const std::wstring file = place_path(place.path);
+  for (int n = 0; n < numbered_keepsakes + unique_keepsakes; ++n) {
+    const std::wstring name = keepsake_name(file, n, now);
+    keepsake_result kept{utf8_text(name)};
     // A second name for the same file: no copy, and it either exists whole or not at all.
     if (CreateHardLinkW(name.c_str(), file.c_str(), nullptr))
-      return {utf8_text(name), 0};
+      return kept;
     DWORD error = GetLastError();
-    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) {
-      // No hard links here (FAT, a network share): a copy instead.
-      error = copy_into_new(file, name);
-      if (error == 0)
-        return {utf8_text(name), 0};
+    if (!taken(error)) {
+      // No hard links here (FAT, a network share): the file goes to the keepsake's name itself,
+      // never over another file; only where that is refused too, a copy.
+      if (MoveFileExW(file.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        kept.moved = true;
+        return kept;
+      }
+      error = GetLastError();
+      if (!taken(error))
+        error = copy_into_new(file, name, copy_limit, kept.partial);
     }
-    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
+    if (error == 0)
+      return kept;
+    if (!taken(error))
       return {"", errno_from_win32(error)};
     if (same_bytes(file, name))
-      return {utf8_text(name), 0};
+      return kept;
   }
   return {"", EEXIST};
 }

@@ -1,13 +1,16 @@
 #include "platform/files/file_leftovers.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <string_view>
+
+#include "platform/files/eintr_retry.h"
 
 namespace veltoro {
 
@@ -42,29 +45,33 @@ bool process_gone(pid_t pid) {
 
 }  // namespace
 
-int remove_leftover_temporaries(const std::string& path, std::time_t now) {
-  const std::filesystem::path target(path);
-  const std::string file = target.filename().string();
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty())
-    folder = ".";
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  if (error)
+int remove_leftover_temporaries(const file_place& place, std::time_t now) {
+  const int listing = retry_on_eintr(
+      [&] { return ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (listing < 0)
     return 0;
+  DIR* folder = ::fdopendir(listing);
+  if (folder == nullptr) {
+    ::close(listing);
+    return 0;
+  }
   int removed = 0;
-  for (const auto& entry : entries) {
-    const std::string name = entry.path().filename().string();
-    const pid_t owner = temporary_owner(name, file);
+  while (const dirent* entry = ::readdir(folder)) {
+    const pid_t owner = temporary_owner(entry->d_name, place.name);
     if (owner == 0 || owner == ::getpid())
       continue;
     struct stat info {};
-    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != ::geteuid() || now - info.st_mtime < leftover_age_s)
+    if (retry_on_eintr([&] {
+          return ::fstatat(place.folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW);
+        }) != 0 ||
+        !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+        now - info.st_mtime < leftover_age_s)
       continue;
-    if (process_gone(owner) && ::unlink(entry.path().c_str()) == 0)
+    if (process_gone(owner) &&
+        retry_on_eintr([&] { return ::unlinkat(place.folder.get(), entry->d_name, 0); }) == 0)
       ++removed;
   }
+  ::closedir(folder);
   return removed;
 }
 

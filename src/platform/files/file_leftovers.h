@@ -1,6 +1,7 @@
 #pragma once
 #include <ctime>
-#include <string>
+
+#include "platform/files/file_place.h"
 
 namespace veltoro {
 
@@ -9,9 +10,9 @@ namespace veltoro {
 // namespace) is never disturbed.
 inline constexpr std::time_t leftover_age_s = 60;
 
-// Removes the temporary files that saves of path left behind when their process died
-// (".<name>.<pid>-<n>.tmp" beside path): regular files of this user whose process no longer
-// runs and that were last changed at least leftover_age_s before now. Returns how many.
-int remove_leftover_temporaries(const std::string& path, std::time_t now);
+// Removes the temporary files that saves of place's file left behind when their process died
+// (".<name>.<pid>-<n>.tmp" beside it): regular files of this user whose process no longer runs
+// and that were last changed at least leftover_age_s before now. Returns how many.
+int remove_leftover_temporaries(const file_place& place, std::time_t now);
 
 }  // namespace veltoro

@@ -86,8 +86,8 @@ std::time_t unix_seconds(const FILETIME& time) {
 
 }  // namespace
 
-int remove_leftover_temporaries(const std::string& path, std::time_t now) {
-  const std::wstring target = full_wide_path(path);
+int remove_leftover_temporaries(const file_place& place, std::time_t now) {
+  const std::wstring target = place_path(place.path);
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring folder = target.substr(0, slash + 1);
   const std::wstring file = target.substr(slash + 1);

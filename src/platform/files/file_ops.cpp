@@ -4,42 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <filesystem>
+#include <cstdio>
+
+#include "platform/files/eintr_retry.h"
 
 namespace veltoro {
 
 namespace {
 
-// Closes a descriptor when it goes out of scope, unless released first.
-class descriptor {
- public:
-  explicit descriptor(int fd) : fd_(fd) {}
-  ~descriptor() {
-    if (fd_ >= 0)
-      ::close(fd_);
-  }
-  descriptor(const descriptor&) = delete;
-  descriptor& operator=(const descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now and returns the system's error code of the close, or 0.
-  int close_now() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
 // Reads exactly bytes.size() bytes; false with errno set on failure, errno 0 on an early end.
 bool read_all(int fd, std::span<uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
+    const ssize_t n =
+        retry_on_eintr([&] { return ::read(fd, bytes.data() + done, bytes.size() - done); });
     if (n <= 0) {
       if (n == 0)
         errno = 0;
@@ -54,9 +35,8 @@ bool read_all(int fd, std::span<uint8_t> bytes) {
 bool write_all(int fd, std::span<const uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
+    const ssize_t n =
+        retry_on_eintr([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
     if (n < 0)
       return false;
     if (n == 0) {
@@ -68,106 +48,166 @@ bool write_all(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-std::string directory_of(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
+file_identity identity_of(const struct stat& info) {
+  return {
+      .exists = true,
+      .device = info.st_dev,
+      .inode = info.st_ino,
+      .size = info.st_size,
+      .owner = info.st_uid,
+      .group = info.st_gid,
+      .mode = static_cast<mode_t>(info.st_mode & 07777),
+      .changed_ns =
+          static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+  };
 }
 
-// Creates a new file next to path, exclusively and without following a link; -1 on failure.
-int create_temporary(const std::string& path, mode_t mode, std::string& name) {
-  const std::filesystem::path target(path);
-  std::string hidden = ".";
-  hidden += target.filename().string();
-  const std::string stem = (target.parent_path() / hidden).string();
+// Creates a new file beside the name, exclusively and without following a link; -1 on failure.
+int create_temporary(const file_place& place, mode_t mode, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem;
-    name += '.';
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(attempt);
-    name += ".tmp";
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    std::array<char, 48> suffix{};
+    std::snprintf(suffix.data(), suffix.size(), ".%ld-%d.tmp", static_cast<long>(::getpid()),
+                  attempt);
+    name.assign(1, '.').append(place.name).append(suffix.data());
+    const int fd = retry_on_eintr([&] {
+      return ::openat(place.folder.get(), name.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    });
     if (fd >= 0 || errno != EEXIST)
       return fd;
   }
   return -1;
 }
 
-write_result failure(const char* step) {
-  return {errno != 0 ? errno : EIO, step};
+write_result failure(const char* step, int error = errno) {
+  return {error != 0 ? error : EIO, step};
+}
+
+// Gives the new file the old one's owner and group. Only root may give a file away, so for
+// anyone else the owner must already be right; a group that cannot be kept is let go.
+write_result keep_owner(int fd, const file_identity& old) {
+  struct stat mine {};
+  if (retry_on_eintr([&] { return ::fstat(fd, &mine); }) != 0)
+    return failure("cannot look at the new file");
+  if (mine.st_uid == old.owner && mine.st_gid == old.group)
+    return {};
+  if (retry_on_eintr([&] { return ::fchown(fd, old.owner, old.group); }) == 0)
+    return {};
+  const int error = errno;
+  if (mine.st_uid != old.owner)
+    return failure("it belongs to another user, and a new file could not keep that owner", error);
+  static_cast<void>(
+      retry_on_eintr([&] { return ::fchown(fd, static_cast<uid_t>(-1), old.group); }));
+  return {};
 }
 
 }  // namespace
 
-read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
-  descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR)
-      return {read_outcome::missing, 0};
-    return {read_outcome::failed, errno};
+read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
+  // A pipe or device swapped in since the place was found is opened without blocking and never
+  // read; a link swapped in is not followed (ELOOP).
+  unique_fd file(retry_on_eintr([&] {
+    return ::openat(place.folder.get(), place.name.c_str(),
+                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  }));
+  if (!file) {
+    if (errno == ENOENT)
+      return {read_outcome::missing, 0, {}};
+    if (errno == ELOOP)
+      return {read_outcome::not_a_file, 0, {}};
+    return {read_outcome::failed, errno, {}};
   }
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0)
-    return {read_outcome::failed, errno};
+  if (retry_on_eintr([&] { return ::fstat(file.get(), &info); }) != 0)
+    return {read_outcome::failed, errno, {}};
   if (!S_ISREG(info.st_mode))
-    return {read_outcome::missing, 0};
+    return {read_outcome::not_a_file, 0, {}};
+  const file_identity identity = identity_of(info);
   if (info.st_size != static_cast<off_t>(bytes.size()))
-    return {read_outcome::wrong_size, 0};
+    return {read_outcome::wrong_size, 0, identity};
   if (!read_all(file.get(), bytes)) {
     // A file that shrank under us has the wrong size after all.
     if (errno == 0)
-      return {read_outcome::wrong_size, 0};
-    return {read_outcome::failed, errno};
+      return {read_outcome::wrong_size, 0, identity};
+    return {read_outcome::failed, errno, identity};
   }
   if (const int error = file.close_now(); error != 0)
-    return {read_outcome::failed, error};
-  return {read_outcome::done, 0};
+    return {read_outcome::failed, error, identity};
+  return {read_outcome::done, 0, identity};
 }
 
-bool regular_file_at(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool still_the_same(const file_place& place, const file_identity& seen,
+                    std::span<const uint8_t> bytes) {
+  std::array<uint8_t, 65536> now{};
+  if (bytes.size() > now.size())
+    return false;
+  const std::span<uint8_t> into(now.data(), bytes.size());
+  const read_result again = read_exact_file(place, into);
+  if (!seen.exists)
+    return again.outcome == read_outcome::missing;
+  const file_identity& found = again.identity;
+  if (!found.exists || found.device != seen.device || found.inode != seen.inode ||
+      found.size != seen.size || found.changed_ns != seen.changed_ns)
+    return false;
+  if (again.outcome == read_outcome::done)
+    return std::equal(bytes.begin(), bytes.end(), into.begin());
+  // A file of another size than the bytes was not read then and is not now: the marks above
+  // tell it apart.
+  return again.outcome == read_outcome::wrong_size;
 }
 
-write_result replace_file(const std::string& path, std::span<const uint8_t> bytes) {
-  // The new file keeps the permissions of the old one; a file we may not write stays as it is.
-  // A first file gets the usual 0666 less the umask, which the system applies at its creation.
-  mode_t mode = 0666;
-  bool keep_mode = false;
-  struct stat old_info {};
-  if (::stat(path.c_str(), &old_info) == 0) {
-    if (S_ISREG(old_info.st_mode)) {
-      mode = old_info.st_mode & 0777;
-      keep_mode = true;
-      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return failure("the file is write-protected");
-    }
+staged_file::staged_file(const file_place& place, const file_identity& old,
+                         std::span<const uint8_t> bytes)
+    : place_(place) {
+  if (old.exists && retry_on_eintr([&] {
+                      return ::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS);
+                    }) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    result_ = failure("the file is write-protected");
+    return;
   }
-  std::string temporary;
-  descriptor file(create_temporary(path, mode, temporary));
-  if (file.get() < 0)
-    return failure("cannot create a new file beside it");
-  write_result result;
-  if (!write_all(file.get(), bytes)) {
-    result = failure("cannot write");
-  } else if (keep_mode && ::fchmod(file.get(), mode) != 0) {
-    result = failure("cannot set its permissions");
-  } else if (::fsync(file.get()) != 0) {
-    result = failure("cannot flush it to disk");
+  // The new file starts private and takes the old one's owner and mode before anyone could
+  // open it; a first file gets the usual 0666 less the umask at its creation.
+  unique_fd file(create_temporary(place, old.exists ? 0600 : 0666, temporary_));
+  if (!file) {
+    temporary_.clear();
+    result_ = failure("cannot create a new file beside it");
+    return;
+  }
+  if (old.exists) {
+    result_ = keep_owner(file.get(), old);
+    if (result_ && retry_on_eintr([&] { return ::fchmod(file.get(), old.mode & 0777); }) != 0)
+      result_ = failure("cannot set its permissions");
+  }
+  if (!result_) {
+  } else if (!write_all(file.get(), bytes)) {
+    result_ = failure("cannot write");
+  } else if (retry_on_eintr([&] { return ::fsync(file.get()); }) != 0) {
+    result_ = failure("cannot flush it to disk");
   } else if (const int error = file.close_now(); error != 0) {
-    result = {error, "cannot close"};
-  } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    result = failure("cannot put the new file in place");
+    result_ = {error, "cannot close"};
   }
-  if (!result) {
-    ::unlink(temporary.c_str());
-    return result;
-  }
-  // Make the rename itself durable; the new file is in place whatever this gives.
-  descriptor directory(::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() >= 0)
-    ::fsync(directory.get());
-  return result;
+}
+
+staged_file::~staged_file() {
+  if (!temporary_.empty())
+    retry_on_eintr([&] { return ::unlinkat(place_.folder.get(), temporary_.c_str(), 0); });
+}
+
+write_result staged_file::put_in_place() {
+  if (!result_)
+    return result_;
+  if (retry_on_eintr([&] {
+        return ::renameat(place_.folder.get(), temporary_.c_str(), place_.folder.get(),
+                          place_.name.c_str());
+      }) != 0)
+    return failure("cannot put the new file in place");
+  temporary_.clear();
+  return {};
+}
+
+void make_durable(const file_place& place) {
+  static_cast<void>(retry_on_eintr([&] { return ::fsync(place.folder.get()); }));
 }
 
 }  // namespace veltoro

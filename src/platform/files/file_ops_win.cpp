@@ -4,11 +4,14 @@
 // held open and there is no other way: it is no single step, see replace_open_file). Virus scanners
 // and indexers open files for a moment, so a refusal of access or a sharing violation is tried
 // again a few times.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "core/text/wide_win.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/win_files.h"
 
@@ -47,7 +50,7 @@ bool write_all(HANDLE file, std::span<const uint8_t> bytes, DWORD& error) {
   return true;
 }
 
-// Creates a new file next to the target, exclusively; the handle, and its name in name.
+// Creates a new file next to the target, exclusively; the handle, and its full path in name.
 HANDLE create_temporary(const std::wstring& target, std::wstring& name) {
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring folder = target.substr(0, slash + 1);
@@ -111,7 +114,7 @@ DWORD replace_open_file(const std::wstring& temporary, const std::wstring& targe
 // Puts the written temporary file in the target's place: MoveFileExW's rename, one step; when
 // another program holds the old file open, the POSIX rename (one step too), else ReplaceFileW.
 // 0 or the Win32 error code.
-DWORD put_in_place(const std::wstring& temporary, const std::wstring& target) {
+DWORD put_in_place_now(const std::wstring& temporary, const std::wstring& target) {
   DWORD error = 0;
   for (int attempt = 0; attempt < replace_attempts; ++attempt) {
     if (attempt > 0)
@@ -133,85 +136,132 @@ write_result failure(DWORD error, const char* step) {
   return {errno_from_win32(error), step};
 }
 
+// What identifies the open file: its volume and index, size, attributes and last write.
+file_identity identity_of(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(file, &info))
+    return {};
+  file_identity identity;
+  identity.exists = true;
+  identity.device = static_cast<dev_t>(info.dwVolumeSerialNumber);
+  // The 64-bit file index, in the two 32-bit fields a Windows file has no other use for (ino_t
+  // is 16 bits here, and there are no user or group numbers).
+  identity.owner = info.nFileIndexLow;
+  identity.group = info.nFileIndexHigh;
+  identity.size =
+      static_cast<off_t>(static_cast<uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow);
+  identity.mode = static_cast<mode_t>(info.dwFileAttributes & kept_attributes);
+  identity.changed_ns =
+      static_cast<int64_t>(static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32 |
+                           info.ftLastWriteTime.dwLowDateTime) *
+      100;
+  return identity;
+}
+
 }  // namespace
 
-read_result read_exact_file(const std::string& path, std::span<uint8_t> bytes) {
-  const std::wstring wide = full_wide_path(path);
+read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
+  const std::wstring wide = place_path(place.path);
   if (wide.starts_with(L"\\\\.\\"))
-    return {read_outcome::missing, 0};  // a device ("NUL", "CON"), no file
+    return {read_outcome::not_a_file, 0, {}};  // a device ("NUL", "CON")
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-        error == ERROR_INVALID_NAME)
-      return {read_outcome::missing, 0};
-    return {read_outcome::failed, errno_from_win32(error)};
+    if (error == ERROR_FILE_NOT_FOUND)
+      return {read_outcome::missing, 0, {}};
+    return {read_outcome::failed, errno_from_win32(error), {}};
   }
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-    return {read_outcome::missing, 0};
+  // A folder or a link put there since the place was found is never read.
+  if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+    return {read_outcome::not_a_file, 0, {}};
   win_handle file(open_for_reading(wide));
   if (!file.valid()) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-      return {read_outcome::missing, 0};
-    return {read_outcome::failed, errno_from_win32(error)};
+    if (error == ERROR_FILE_NOT_FOUND)
+      return {read_outcome::missing, 0, {}};
+    return {read_outcome::failed, errno_from_win32(error), {}};
   }
   if (GetFileType(file.get()) != FILE_TYPE_DISK)
-    return {read_outcome::missing, 0};
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size))
-    return {read_outcome::failed, errno_from_win32(GetLastError())};
-  if (size.QuadPart != static_cast<LONGLONG>(bytes.size()))
-    return {read_outcome::wrong_size, 0};
+    return {read_outcome::not_a_file, 0, {}};
+  const file_identity identity = identity_of(file.get());
+  if (!identity.exists)
+    return {read_outcome::failed, errno_from_win32(GetLastError()), {}};
+  if (identity.size != static_cast<off_t>(bytes.size()))
+    return {read_outcome::wrong_size, 0, identity};
   DWORD error = 0;
   const long long n = read_some(file.get(), bytes.data(), bytes.size(), error);
   if (n < 0)
-    return {read_outcome::failed, errno_from_win32(error)};
+    return {read_outcome::failed, errno_from_win32(error), identity};
   if (static_cast<std::size_t>(n) != bytes.size())
-    return {read_outcome::wrong_size, 0};  // it shrank under us
-  return {read_outcome::done, 0};
+    return {read_outcome::wrong_size, 0, identity};  // it shrank under us
+  return {read_outcome::done, 0, identity};
 }
 
-bool regular_file_at(const std::string& path) {
-  const std::wstring wide = full_wide_path(path);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  return !wide.starts_with(L"\\\\.\\") && attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes &
-          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+bool still_the_same(const file_place& place, const file_identity& seen,
+                    std::span<const uint8_t> bytes) {
+  std::array<uint8_t, 65536> now{};
+  if (bytes.size() > now.size())
+    return false;
+  const std::span<uint8_t> into(now.data(), bytes.size());
+  const read_result again = read_exact_file(place, into);
+  if (!seen.exists)
+    return again.outcome == read_outcome::missing;
+  const file_identity& found = again.identity;
+  if (!found.exists || found.device != seen.device || found.owner != seen.owner ||
+      found.group != seen.group || found.size != seen.size || found.changed_ns != seen.changed_ns)
+    return false;
+  if (again.outcome == read_outcome::done)
+    return std::equal(bytes.begin(), bytes.end(), into.begin());
+  return again.outcome == read_outcome::wrong_size;
 }
 
-write_result replace_file(const std::string& path, std::span<const uint8_t> bytes) {
-  const std::wstring target = full_wide_path(path);
+staged_file::staged_file(const file_place& place, const file_identity& old,
+                         std::span<const uint8_t> bytes)
+    : place_(place) {
+  const std::wstring target = place_path(place.path);
   const DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-      (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-    return {EACCES, "the file is write-protected"};
-  const bool keep_attributes =
-      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  if (old.exists && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    result_ = {EACCES, "the file is write-protected"};
+    return;
+  }
   std::wstring temporary;
   win_handle file(create_temporary(target, temporary));
-  if (!file.valid())
-    return failure(GetLastError(), "cannot create a new file beside it");
-  write_result result;
+  if (!file.valid()) {
+    result_ = failure(GetLastError(), "cannot create a new file beside it");
+    return;
+  }
+  temporary_ = utf8_text(temporary);
   DWORD error = 0;
   if (!write_all(file.get(), bytes, error)) {
-    result = failure(error, "cannot write");
+    result_ = failure(error, "cannot write");
   } else if (!FlushFileBuffers(file.get())) {
-    result = failure(GetLastError(), "cannot flush it to disk");
+    result_ = failure(GetLastError(), "cannot flush it to disk");
   } else if (const DWORD closed = file.close_now(); closed != 0) {
-    result = failure(closed, "cannot close");
-  } else if (keep_attributes &&
+    result_ = failure(closed, "cannot close");
+  } else if (old.exists && attributes != INVALID_FILE_ATTRIBUTES &&
              !SetFileAttributesW(temporary.c_str(), attributes & kept_attributes)) {
-    result = failure(GetLastError(), "cannot set its attributes");
-  } else if (const DWORD placed = put_in_place(temporary, target); placed != 0) {
-    result = failure(placed, "cannot put the new file in place");
+    result_ = failure(GetLastError(), "cannot set its attributes");
   }
-  if (!result) {
-    if (file.valid())
-      file.close_now();
-    DeleteFileW(temporary.c_str());
-  }
-  return result;
+}
+
+staged_file::~staged_file() {
+  if (!temporary_.empty())
+    DeleteFileW(wide_text(temporary_).c_str());
+}
+
+write_result staged_file::put_in_place() {
+  if (!result_)
+    return result_;
+  if (const DWORD error = put_in_place_now(wide_text(temporary_), place_path(place_.path));
+      error != 0)
+    return failure(error, "cannot put the new file in place");
+  temporary_.clear();
+  return {};
+}
+
+void make_durable(const file_place&) {
+  // MOVEFILE_WRITE_THROUGH has made the rename durable; Windows has no folder flush.
 }
 
 }  // namespace veltoro

@@ -4,41 +4,36 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <filesystem>
 #include <thread>
+
+#include "platform/files/eintr_retry.h"
 
 namespace veltoro {
 
-namespace {
-
-constexpr int attempts = 200;
-constexpr std::chrono::milliseconds pause{10};
-
-}  // namespace
-
-folder_lock::folder_lock(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty())
-    folder = ".";
-  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0)
+folder_lock::folder_lock(const file_place& place, std::chrono::milliseconds patience) {
+  // A descriptor of its own: the lock goes with it, whatever else has the folder open.
+  folder_ = unique_fd(retry_on_eintr(
+      [&] { return ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+  if (!folder_)
     return;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  std::chrono::milliseconds pause{2};
+  for (;;) {
+    if (::flock(folder_.get(), LOCK_EX | LOCK_NB) == 0) {
       held_ = true;
       return;
     }
     if (errno != EWOULDBLOCK && errno != EINTR)
+      return;  // no locks here (some network file systems): the check before the rename stays
+    if (std::chrono::steady_clock::now() >= give_up)
       return;
     std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds{50});
   }
 }
 
-folder_lock::~folder_lock() {
-  if (fd_ >= 0)
-    ::close(fd_);  // closing the folder lets the lock go
-}
+folder_lock::~folder_lock() = default;  // closing the folder lets the lock go
 
 }  // namespace veltoro

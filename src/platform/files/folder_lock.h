@@ -1,15 +1,22 @@
 #pragma once
-#include <string>
+#include <chrono>
+
+#include "platform/files/file_place.h"
 
 namespace veltoro {
 
+// How long a save waits for another copy of the game to finish its own save in the folder:
+// far longer than a save takes even on a slow disk. A copy that holds the lock longer is stuck
+// (stopped, frozen); the save then goes on without the lock and relies on checking, just
+// before its rename, that the file is still the one it merged with.
+inline constexpr std::chrono::milliseconds lock_patience{5000};
+
 // While it lives, no other copy of the game saves into the same folder: an exclusive advisory
-// lock on the folder itself. A lock that is not free within about two seconds, or a folder that
-// cannot be locked, is done without; the lock only narrows the moment two saves could cross.
+// lock on the folder itself, waited for at most patience.
 class folder_lock {
  public:
-  // Locks the folder that holds the file at path.
-  explicit folder_lock(const std::string& path);
+  // Locks the folder of place (held() tells whether it was had in time).
+  explicit folder_lock(const file_place& place, std::chrono::milliseconds patience = lock_patience);
   ~folder_lock();
   folder_lock(const folder_lock&) = delete;
   folder_lock& operator=(const folder_lock&) = delete;
@@ -17,7 +24,7 @@ class folder_lock {
   bool held() const { return held_; }
 
  private:
-  int fd_ = -1;
+  unique_fd folder_;
   bool held_ = false;
 };
 

@@ -1,7 +1,8 @@
 // Windows: a folder cannot be locked itself, so the lock is an exclusive LockFileEx on a hidden
 // lock file beside the table file (".<name>.lock") that goes when its last holder closes it; the
-// same patience as on Linux. While a closed lock file waits for its last holder, it cannot be
-// opened: that counts as a lock not yet free.
+// same patience as on Linux, the same pauses. While a closed lock file waits for its last holder,
+// it cannot be opened: that counts as a lock not yet free.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -10,21 +11,20 @@
 
 namespace veltoro {
 
-namespace {
-
-constexpr int attempts = 200;
-constexpr std::chrono::milliseconds pause{10};
-
-}  // namespace
-
-folder_lock::folder_lock(const std::string& path) {
-  const std::wstring target = full_wide_path(path);
+folder_lock::folder_lock(const file_place& place, std::chrono::milliseconds patience) {
+  const std::wstring target = place_path(place.path);
   const std::size_t slash = target.find_last_of(L"\\/");
   const std::wstring lock_file =
       target.substr(0, slash + 1) + L"." + target.substr(slash + 1) + L".lock";
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (attempt > 0)
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  std::chrono::milliseconds pause{2};
+  for (bool first = true;; first = false) {
+    if (!first) {
+      if (std::chrono::steady_clock::now() >= give_up)
+        return;  // stuck elsewhere: the check before the rename stays
       std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, std::chrono::milliseconds{50});
+    }
     const HANDLE file =
         CreateFileW(lock_file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
@@ -34,25 +34,21 @@ folder_lock::folder_lock(const std::string& path) {
       if (GetLastError() == ERROR_ACCESS_DENIED &&
           GetFileAttributesW(lock_file.c_str()) != INVALID_FILE_ATTRIBUTES)
         continue;
-      return;  // the folder cannot take a lock file: done without
+      return;  // the folder takes no lock file: the check before the rename stays
     }
-    fd_ = static_cast<int>(reinterpret_cast<intptr_t>(file));
     OVERLAPPED whole{};
     if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+      folder_ = unique_fd(descriptor_of(file));
       held_ = true;
       return;
     }
     const DWORD error = GetLastError();
     CloseHandle(file);
-    fd_ = -1;
     if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
       return;
   }
 }
 
-folder_lock::~folder_lock() {
-  if (fd_ >= 0)
-    CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(fd_)));  // lets the lock go
-}
+folder_lock::~folder_lock() = default;  // closing the lock file lets the lock go
 
 }  // namespace veltoro

@@ -35,6 +35,12 @@ class win_handle {
   HANDLE handle_;
 };
 
+// The wide-character full path of the file at place.
+std::wstring place_path(const std::string& path);
+
+// A CRT descriptor that owns handle (for unique_fd, which closes it), or -1.
+int descriptor_of(HANDLE handle);
+
 // Opens an existing file for reading, shared with every other reader, writer and replacer.
 HANDLE open_for_reading(const std::wstring& path);
 

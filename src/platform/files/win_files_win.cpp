@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <io.h>
+
 #include <cerrno>
 
 #include "core/text/wide_win.h"
@@ -54,6 +57,17 @@ std::wstring full_wide_path(const std::string& path) {
     return wide;
   full.resize(written);
   return full;
+}
+
+std::wstring place_path(const std::string& path) {
+  return full_wide_path(path);
+}
+
+int descriptor_of(HANDLE handle) {
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY);
+  if (fd < 0)
+    CloseHandle(handle);
+  return fd;
 }
 
 HANDLE open_for_reading(const std::wstring& path) {

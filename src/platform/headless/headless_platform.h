@@ -46,6 +46,9 @@ class HeadlessPlatform final : public Platform {
   void show_error(const std::string& title, const std::string& text) override {
     errors_shown.push_back({title, text});
   }
+  void show_notice(const std::string& title, const std::string& text) override {
+    notices_shown.push_back({title, text});
+  }
   [[noreturn]] void end_process() override;
 
   // ---- Test controls ----
@@ -73,7 +76,8 @@ class HeadlessPlatform final : public Platform {
   int presents = 0;
   int repaints = 0;
   std::vector<SoundRecord> sounds;
-  std::vector<ErrorRecord> errors_shown;  // the message boxes, in order (none ever blocks)
+  std::vector<ErrorRecord> errors_shown;   // the message boxes, in order (none ever blocks)
+  std::vector<ErrorRecord> notices_shown;  // the start-up messages, in order (none blocks)
   bool ended = false;
   ScreenSize screen{1920, 1080};
   WindowRect window{240, 225, 646, 509};

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/sdl/end_signals.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // Written by the console's handler thread; read by the message pump.
 std::atomic<int> received{0};
+// Nonzero while a message box is up: the status + 1 to end the process with on such an event.
+std::atomic<int> end_status_plus_one{0};
 
 // Codes for the console's events, as signal numbers are on Linux (never 0).
 int event_number(DWORD event) {
@@ -31,6 +34,8 @@ BOOL WINAPI note_console_event(DWORD event) {
     default:
       return FALSE;
   }
+  if (const int status = end_status_plus_one.load(); status != 0)
+    std::_Exit(status - 1);  // a message box is up: nobody is left to read it
   int none = 0;
   received.compare_exchange_strong(none, event_number(event));
   // Wakes the message loop from its wait, as a signal ends the wait on Linux.
@@ -58,6 +63,14 @@ void catch_end_signals() {
 
 int end_signal_received() {
   return received.load();
+}
+
+end_at_once_on_signal::end_at_once_on_signal(int status) {
+  end_status_plus_one = status + 1;
+}
+
+end_at_once_on_signal::~end_at_once_on_signal() {
+  end_status_plus_one = 0;
 }
 
 }  // namespace veltoro

@@ -201,8 +201,10 @@ bool SdlPlatform::timer_enabled(TimerId timer) const {
 void SdlPlatform::process_messages() {
   // Everything the window system has for us now, then the due ticks, as window messages come.
   // Handlers may pump again; each event is taken off the queue before it is handled.
-  if (end_signal_received() != 0 && handler_ != nullptr)
+  if (end_signal_received() != 0 && handler_ != nullptr) {
+    closed_by_signal_ = true;
     handler_->close_requested();
+  }
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -318,9 +320,20 @@ void SdlPlatform::play_sound(uint8_t, std::span<const int16_t> samples, bool wai
 }
 
 void SdlPlatform::show_error(const std::string& title, const std::string& text) {
-  if (display_lost_)
+  // A close asked for by a signal (a logout, a shutdown) has nobody left to read a box: the
+  // message on standard error is all there is.
+  if (display_lost_ || closed_by_signal_)
     return;
+  const end_at_once_on_signal leave_with_failure(1);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
+void SdlPlatform::show_notice(const std::string& title, const std::string& text) {
+  if (display_lost_ || closed_by_signal_)
+    return;
+  // Nothing has been played yet: a signal while the box is up has nothing to save.
+  const end_at_once_on_signal leave(0);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_);
 }
 
 void SdlPlatform::end_process() {

@@ -54,6 +54,7 @@ class SdlPlatform final : public Platform {
   void set_window_left(int left) override;
   void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
   void show_error(const std::string& title, const std::string& text) override;
+  void show_notice(const std::string& title, const std::string& text) override;
   [[noreturn]] void end_process() override;
 
  private:
@@ -91,7 +92,8 @@ class SdlPlatform final : public Platform {
   int kept_top_ = 0;
   std::array<TimerSchedule, 2> timers_;
   std::unique_ptr<SdlSound> sound_;
-  bool display_lost_ = false;  // no more message boxes or window calls
+  bool display_lost_ = false;      // no more message boxes or window calls
+  bool closed_by_signal_ = false;  // the close came from an ending signal: nobody reads a box
 };
 
 }  // namespace veltoro

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/board/move_lock.h"
 #include "support/probe_frame.h"
 #include "view/tdoska.h"
 
@@ -18,8 +19,8 @@ using Points = std::vector<std::pair<int, int>>;
 
 // A board with no stones, its sides coloured red (+1) and cyan (-1).
 struct BoardView : ::testing::Test {
-  uint8_t lock = 4;
-  uint8_t screen_state = 0;
+  screen lock = lock_free;
+  screen screen_state = screen::main_menu;
   tdoska board{lock, screen_state};
   ProbeFrame probe{corner_pictures()};
 

@@ -144,7 +144,7 @@ TEST_F(Composition, StackingOrderOnEveryScreen) {
   };
   for (uint8_t s = 0; s <= 6; ++s) {
     SCOPED_TRACE(::testing::Message() << "screen " << int(s));
-    game.screen_state = s;
+    game.screen_state = static_cast<screen>(s);
     // A staircase in stacking order: the corner of step i lies inside every earlier step only,
     // so it shows step i's own colour exactly when step i lies above all earlier ones.
     const std::vector<Window>& stack = stacks[s];

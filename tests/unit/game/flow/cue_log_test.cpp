@@ -31,7 +31,7 @@ struct Step {
   tokno Tvel::*menu;  // the window the pointer goes to (nullptr: off every window)
   int line;
   std::vector<Cue> cues;
-  uint8_t screen_after;
+  screen screen_after;
 };
 
 std::vector<Cue> cues_since(const HeadlessPlatform& p, std::size_t from) {

@@ -229,6 +229,9 @@ TEST(GlideLoop, TheScreenAtTheEndOfTheLoopDecidesAboutTheNameEntryBand) {
   // A handler inside the glide turns it into the glide into name entry.
   KeyHook hook(g, [&] {
     g.game.edit_row = 2;
+    g.game.edit_field = +1;  // a first name under edit, the caret alone
+    g.game.edit_entry.names[+1].assign("|");
+    g.game.edit_cursor = 1;
     g.game.screen_state = screen::name_entry;
     g.game.pobez();
   });

@@ -62,7 +62,7 @@ struct Case {
   const char* name;
   Transition before;  // brings the game to the screen the transition starts from (or nullptr)
   Transition transition;
-  uint8_t new_screen;
+  screen new_screen;
   const GlideColumn* glides;
   tokno Tvel::*brought_in;  // the window the transition resets, if any
 };

@@ -17,7 +17,7 @@ class KeyboardTest : public PlayingTest {
   // between the keys.
   void SetUp() override { game().computer_countdown = 1'000'000; }
 
-  void go_to(std::initializer_list<uint16_t> keys, uint8_t state) {
+  void go_to(std::initializer_list<uint16_t> keys, screen state) {
     player.keys(keys);
     ASSERT_EQ(game().screen_state, state);
   }
@@ -67,7 +67,7 @@ TEST_F(KeyboardTest, TheMarkerStopsAtTheMenusEndsAndShowsOnTheFirstStep) {
 }
 
 TEST_F(KeyboardTest, ConfirmChoosesTheMarkedLineOfTheMainMenu) {
-  const std::pair<int, uint8_t> cases[] = {
+  const std::pair<int, screen> cases[] = {
       {1, screen::options}, {2, screen::high_scores}, {0, screen::match}};
   for (const auto& [line, state] : cases) {
     SCOPED_TRACE(line);

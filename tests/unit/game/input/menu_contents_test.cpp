@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/input/screen_input.h"
 #include "support/test_game.h"
 
 namespace veltoro {
@@ -72,6 +73,33 @@ TEST(MenuContents, SetLinesCopiesTheLinesAndTheMarker) {
   EXPECT_EQ(w.marker_line, 7);
   w.set_lines({}, false, 1);
   EXPECT_TRUE(w.lines.empty());
+}
+
+// The responder of each screen reads the same table of lines the window was filled from: one
+// action per line shown, whatever the number of lines.
+TEST(MenuContents, EveryScreensResponderHasAnActionForEachLineOfItsWindow) {
+  TestGame g;
+  for (const screen s : {screen::main_menu, screen::high_scores, screen::options, screen::match,
+                         screen::match_over}) {
+    SCOPED_TRACE(int(s));
+    const screen_input* input = input_of(s);
+    ASSERT_NE(input, nullptr);
+    const tokno* window = input->window(g.game);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(input->lines.size(), window->lines.size());
+    for (std::size_t i = 0; i < window->lines.size(); ++i) {
+      if (s != screen::options && s != screen::high_scores) {  // filled in before every frame
+        EXPECT_EQ(window->lines[i].text, input->lines[i].text) << "line " << i;
+      }
+    }
+    EXPECT_EQ(line_action_of(*input, static_cast<int32_t>(window->lines.size())),
+              line_action::none);
+  }
+  // The panel's last line leaves as Esc does: the match is dropped, or goes on to the result.
+  EXPECT_EQ(line_action_of(*input_of(screen::match), 6), line_action::to_main_menu);
+  EXPECT_EQ(line_action_of(*input_of(screen::match_over), 6), line_action::finish_match);
+  EXPECT_EQ(line_action_of(*input_of(screen::match), 3), line_action::none);
+  EXPECT_EQ(input_of(screen::transition), nullptr);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(MouseTest, AWindowBroughtBackShowsNoLineLitThatIsNotUnderThePointer) {
 
 struct MainLineCase {
   int line;
-  uint8_t screen;
+  screen shown;
 };
 
 TEST_F(MouseTest, TheMainMenuLinesLeadToTheirScreensAndQuit) {
@@ -106,7 +106,7 @@ TEST_F(MouseTest, TheMainMenuLinesLeadToTheirScreensAndQuit) {
     SCOPED_TRACE(c.line);
     const std::size_t mark = player.cue_mark();
     click_line(game().main_menu, c.line);
-    EXPECT_EQ(game().screen_state, c.screen);
+    EXPECT_EQ(game().screen_state, c.shown);
     const std::vector<uint8_t> cues = player.cues_since(mark);
     EXPECT_EQ(cues, (std::vector<uint8_t>{1, 5, 4})) << "hover, choose, glide";
     player.key(vk::escape);

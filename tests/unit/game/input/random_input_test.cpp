@@ -30,7 +30,7 @@ ScoreExpectation expected_scores(uint16_t mover, uint16_t other, int turned) {
 }
 
 struct Snapshot {
-  uint8_t screen_state;
+  screen screen_state;
   grid8<int8_t> stones;
   by_side<uint16_t> scores;
 };
@@ -84,9 +84,9 @@ class RandomSession {
       return;
     SCOPED_TRACE("event " + std::to_string(index));
     check_always();
-    screens_seen_[std::min<int>(game().screen_state, 6)] = true;
-    EXPECT_EQ(game().move_lock, 4) << "the lock is free between handlers";
-    EXPECT_LE(game().screen_state, 5) << "a transition never stays half set up";
+    screens_seen_[std::min<int>(static_cast<int>(game().screen_state), 6)] = true;
+    EXPECT_EQ(game().move_lock, lock_free) << "the lock is free between handlers";
+    EXPECT_LE(static_cast<int>(game().screen_state), 5) << "a transition never stays half set up";
     EXPECT_FALSE(game().gliding);
     // A transition during the event (its glide cue 4) may have started a new match.
     const bool transition = std::any_of(p.sounds.begin() + static_cast<std::ptrdiff_t>(cues_before),
@@ -98,15 +98,17 @@ class RandomSession {
   // Called at every presented frame: those of the glide loop and the redraws of handlers.
   void during_glide() {
     check_always();
-    screens_seen_[std::min<int>(game().screen_state, 6)] = true;
+    screens_seen_[std::min<int>(static_cast<int>(game().screen_state), 6)] = true;
     if (game().gliding) {
-      EXPECT_EQ(game().move_lock, 4) << "no board work holds the lock while a glide runs";
+      EXPECT_EQ(game().move_lock, lock_free) << "no board work holds the lock while a glide runs";
     }
     if (chance(40))
       queue_random_event();
   }
 
   void check_always() {
+    const char* broken = game().check_invariants();
+    EXPECT_EQ(broken, nullptr) << broken;
     for (int c = 1; c <= 8; ++c) {
       for (int r = 1; r <= 8; ++r) {
         const int8_t s = game().board.stones[c][r];
@@ -115,7 +117,7 @@ class RandomSession {
         ASSERT_TRUE(g >= -1 && g <= 1) << "ghost " << int{g} << " at " << c << "," << r;
       }
     }
-    if (game().screen_state == 5) {
+    if (game().screen_state == screen::name_entry) {
       const std::string_view name = game().edit_entry.names[game().edit_field].view();
       EXPECT_LE(name.size(), 31u);
       EXPECT_LE(std::count(name.begin(), name.end(), '|'), 1);
@@ -126,9 +128,9 @@ class RandomSession {
 
   // When exactly one stone was added during a match, the scores moved by the n^2 rule.
   void check_score_rule(const Snapshot& before) {
-    if (before.screen_state != 3)
+    if (before.screen_state != screen::match)
       return;
-    if (game().screen_state != 3 && game().screen_state != 4)
+    if (game().screen_state != screen::match && game().screen_state != screen::match_over)
       return;
     int added = 0, turned = 0;
     side_t mover = 0;
@@ -153,11 +155,11 @@ class RandomSession {
   // Now and then a match is declared over with a clear winner, so that name entry is reached
   // by the ordinary keys and clicks that follow.
   void steer_towards_name_entry() {
-    if (game().screen_state != 3 || !chance(15))
+    if (game().screen_state != screen::match || !chance(15))
       return;
     game().side_score[+1] = static_cast<uint16_t>(pick(1200, 4000));
     game().side_score[-1] = static_cast<uint16_t>(pick(0, 900));
-    game().screen_state = 4;
+    game().screen_state = screen::match_over;
   }
 
   void queue_random_event() {
@@ -179,7 +181,7 @@ class RandomSession {
                                             8,  46, 35, 36, 220, 16, 17, 66, 67, 48};
       const uint16_t key = chance(500) ? useful[pick(0, 20)] : static_cast<uint16_t>(pick(0, 255));
       // Esc in the main menu ends the game; keep that rare so the screens get explored.
-      if (key == 27 && game().screen_state == 0 && !chance(50))
+      if (key == 27 && game().screen_state == screen::main_menu && !chance(50))
         return;
       p.queue_key_up(key, static_cast<uint8_t>(chance(600) ? 0 : pick(0, 7)));
     }
@@ -224,7 +226,6 @@ class RandomSession {
   std::unique_ptr<TestGame> game_;
   bool ended_ = false;
   bool screens_seen_[7] = {};
-  int moves_checked_ = 0;
 };
 
 class RandomInput : public ::testing::TestWithParam<uint64_t> {};

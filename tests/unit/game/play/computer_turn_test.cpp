@@ -135,7 +135,7 @@ struct StuckCase {
   bool in_match;
   std::array<std::string_view, 8> rows;
   side_t to_move;
-  uint8_t expected_screen;
+  screen expected_screen;
   side_t expected_to_move;
   bool new_game;
 };
@@ -170,9 +170,9 @@ TEST_F(ComputerTurnTest, AFirstPhaseTickPassesOrEndsTheGameWithoutAGhost) {
 }
 
 TEST_F(ComputerTurnTest, TheCountdownRestsOnScreensWhereTheTimerDoesNothing) {
-  for (const uint8_t state : {screen::match_over, screen::transition}) {
+  for (const screen state : {screen::match_over, screen::transition}) {
     SCOPED_TRACE(int(state));
-    const uint8_t real_state = game().screen_state;
+    const screen real_state = game().screen_state;
     game().computer_countdown = 5;
     const grid8<int8_t> stones = game().board.stones;
     game().screen_state = state;
@@ -207,7 +207,7 @@ TEST_F(ComputerTurnTest, TheDemonstrationBehindTheMenusPlaysSilently) {
   struct Screen {
     const char* name;
     std::vector<uint16_t> keys;  // from the main menu
-    uint8_t state;
+    screen state;
   };
   const Screen screens[] = {{"main menu", {}, screen::main_menu},
                             {"high scores", {vk::down, vk::down, vk::enter}, screen::high_scores},

@@ -19,7 +19,7 @@ struct RulesTest : ::testing::Test {
   Tvel game{platform, random};
   tdoska& board = game.board;
 
-  RulesTest() { game.screen_state = 3; }
+  RulesTest() { game.screen_state = screen::match; }
   // The count turn_all gives each cell, as a grid.
   grid8<int> counts(side_t side) {
     grid8<int> result{};
@@ -152,7 +152,7 @@ TEST_F(RulesTest, TurnAllAppliesTheCaptureRule) {
     EXPECT_EQ(board.turn_all(false, t.col, t.row, t.side), t.count);
     EXPECT_EQ(drawing_of(board.stones), drawing_of(stones_from(t.after)));
     EXPECT_EQ(board.ghost, grid8<int8_t>{});
-    EXPECT_EQ(game.move_lock, 4);
+    EXPECT_EQ(game.move_lock, lock_free);
   }
 }
 
@@ -228,21 +228,23 @@ TEST_F(RulesTest, ZakysFindsStuckSidesAndLeavesBothLayersAsTheyWere) {
 
 TEST_F(RulesTest, WorkTakenOnAnotherScreenTurnsNothing) {
   struct {
-    uint8_t lock, screen;
+    screen lock, shown;
     int count;
-    uint8_t lock_after;
+    screen lock_after;
   } cases[] = {
-      {4, 3, 1, 4},  // free: taken and given back
-      {3, 3, 1, 3},  // held on this screen: nested work goes on, the holder keeps it
-      {3, 6, 0, 3},  // taken on the match screen, the screen has changed since
-      {0, 2, 0, 0},
+      {lock_free, screen::match, 1, lock_free},  // free: taken and given back
+      // held on this screen: nested work goes on, the holder keeps it
+      {screen::match, screen::match, 1, screen::match},
+      // taken on the match screen, the screen has changed since
+      {screen::match, screen::transition, 0, screen::match},
+      {screen::main_menu, screen::options, 0, screen::main_menu},
   };
   for (const auto& t : cases) {
-    SCOPED_TRACE(testing::Message() << "lock " << int(t.lock) << " screen " << int(t.screen));
+    SCOPED_TRACE(testing::Message() << "lock " << int(t.lock) << " screen " << int(t.shown));
     board.stones = stones_from(start_rows);
     board.ghost[1][1] = +1;
     game.move_lock = t.lock;
-    game.screen_state = t.screen;
+    game.screen_state = t.shown;
     EXPECT_EQ(board.turn_all(false, 4, 3, +1), t.count);
     EXPECT_EQ(board.stones[4][4], t.count ? +1 : -1);
     EXPECT_EQ(board.ghost, grid8<int8_t>{});

@@ -20,8 +20,8 @@ struct search_setup {
   side_t side = +1;
   side_t side_to_move = +1;
   by_side<uint8_t> side_kind;
-  uint8_t move_lock = 4;
-  uint8_t screen_state = 3;
+  screen move_lock = lock_free;
+  screen screen_state = screen::match;
   uint8_t level = 0, depth = 0;
   uint64_t seed = 1;
 };
@@ -147,11 +147,11 @@ TEST(SearchDifferential, RandomBoardsAndSettings) {
     s.depth = static_cast<uint8_t>(pick.below(4));
     switch (pick.below(8)) {
       case 0:
-        s.move_lock = 3;  // held on the match screen
+        s.move_lock = screen::match;  // held on the match screen
         break;
       case 1:
-        s.move_lock = 3;  // held on the match screen, which has been left since
-        s.screen_state = 6;
+        s.move_lock = screen::match;  // held on the match screen, which has been left since
+        s.screen_state = screen::transition;
         break;
       default:
         break;  // free

@@ -36,7 +36,7 @@ void finish_match(TestGame& g, uint8_t kind_plus, uint8_t kind_minus, uint16_t s
   g.game.screen_state = screen::match_over;
 }
 
-bool at_rest_on(TestGame& g, uint8_t screen_value) {
+bool at_rest_on(TestGame& g, screen screen_value) {
   return g.game.screen_state == screen_value && !g.game.gliding;
 }
 
@@ -207,7 +207,7 @@ std::vector<key> move_keys(cell& cursor, cell target) {
 TEST_F(HighScoreScenario, AWholeTwoPersonMatchPlayedOnTheKeyboardEndsInTheTable) {
   TestGame g(40, file);
   g.start();
-  const auto settle = [&](uint8_t screen_value) {
+  const auto settle = [&](screen screen_value) {
     ASSERT_TRUE(g.platform.run_until([&] { return at_rest_on(g, screen_value); }));
   };
   // Options: player 2 becomes a person (level 2, 1, then 0); back to the menu; a match.
@@ -259,7 +259,7 @@ TEST_F(HighScoreScenario, RankCasesThroughTheMatchOverScreen) {
     g.start();
     finish_match(g, 0, 1, c.score, 100);
     queue(g, {enter});
-    const uint8_t expected_screen = c.rank == 0 ? screen::main_menu : screen::name_entry;
+    const screen expected_screen = c.rank == 0 ? screen::main_menu : screen::name_entry;
     ASSERT_TRUE(g.platform.run_until([&] { return at_rest_on(g, expected_screen); }));
     if (c.rank != 0) {
       EXPECT_EQ(g.game.edit_row, c.rank);

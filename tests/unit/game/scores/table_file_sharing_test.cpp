@@ -15,6 +15,7 @@
 #include "core/scores/table_image.h"
 #include "file_conditions.h"
 #include "platform/files/file_leftovers.h"
+#include "support/finished_rows.h"
 #include "support/test_game.h"
 
 namespace veltoro {
@@ -22,34 +23,6 @@ namespace {
 
 using namespace file_test;
 namespace fs = std::filesystem;
-
-// Puts a finished row into table t as a won match does: below rows of an equal score.
-void finish_name(Tvel& game, int t, uint16_t score, const std::string& name) {
-  int r = 10;
-  while (r > 1 && game.tables.at(t, r - 1).score < score) {
-    game.tables.at(t, r) = game.tables.at(t, r - 1);
-    --r;
-  }
-  tscore_row& row = game.tables.at(t, r);
-  row = tscore_row{};
-  row.score = score;
-  row.names[+1].assign(name);
-  row.names[-1].assign("BeginneR");
-  row.styles[+1] = 1;
-  row.styles[-1] = 6;
-}
-
-// The first names of table t, rank 1 first.
-std::vector<std::string> names_of(const Tvel& game, int t) {
-  std::vector<std::string> names;
-  for (int r = 1; r <= table_rows; ++r)
-    names.emplace_back(game.tables.at(t, r).names[+1].view());
-  return names;
-}
-
-int count_of(const std::vector<std::string>& names, const std::string& name) {
-  return static_cast<int>(std::count(names.begin(), names.end(), name));
-}
 
 std::vector<std::string> sorted_entries(const fs::path& dir) {
   std::vector<std::string> names = entries_of(dir);
@@ -202,7 +175,9 @@ TEST_F(SharedFile, ARejectedFileThatCannotBeKeptIsNotReplaced) {
   EXPECT_NE(errors.find("cannot be kept"), std::string::npos) << errors;
   EXPECT_EQ(read_bytes(file), rejected);
   ASSERT_EQ(g.platform.errors_shown.size(), 1u);
-  EXPECT_NE(g.platform.errors_shown[0].text.find("The old file is kept"), std::string::npos);
+  const std::string& text = g.platform.errors_shown[0].text;
+  EXPECT_NE(text.find("which the game rejected, is left as it was"), std::string::npos) << text;
+  EXPECT_EQ(text.find("holds the high scores as they were"), std::string::npos) << text;
 }
 
 TEST_F(SharedFile, ANewFileTakesTheUmaskAndAnOldOneKeepsItsMode) {
@@ -342,9 +317,12 @@ TEST_F(SharedFile, ASaveClearsOldLeftoversOfSavesWhoseProcessIsGone) {
 }
 
 TEST_F(SharedFile, AFailedSaveIsShownNamingTheFileTheReasonAndWhereTheScoresAre) {
-  fs::create_directory(file);  // a folder in the file's place: nothing was saved before
   {
-    TestGame g(5, file);
+    TestGame g(5, file);  // nothing was saved before, and nothing can be made in the folder
+    permissions_bind bound;
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    if (!cannot_create_in(dir))
+      GTEST_SKIP() << "this process can create files in a read-only folder";
     testing::internal::CaptureStderr();
     g.game.save_tables();
     const std::string errors = testing::internal::GetCapturedStderr();
@@ -352,11 +330,11 @@ TEST_F(SharedFile, AFailedSaveIsShownNamingTheFileTheReasonAndWhereTheScoresAre)
     ASSERT_EQ(g.platform.errors_shown.size(), 1u);
     const std::string& text = g.platform.errors_shown[0].text;
     EXPECT_NE(text.find(fs::absolute(file).string()), std::string::npos) << text;
-    EXPECT_NE(text.find("Is a directory"), std::string::npos) << text;
+    EXPECT_NE(text.find("Permission denied"), std::string::npos) << text;
     EXPECT_EQ(text.find("old file is kept"), std::string::npos) << text;
     EXPECT_NE(text.find("no earlier file"), std::string::npos) << text;
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
   }
-  fs::remove(file);
   write_start_file();
   const std::vector<uint8_t> valid = read_bytes(file);
   TestGame g(5, file);

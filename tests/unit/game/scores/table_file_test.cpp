@@ -234,14 +234,20 @@ TEST_F(TableFile, EachWindowEdgeComesBackWhenTheWindowFitsAndIsCentredOtherwise)
 
 TEST_F(TableFile, ADirectoryNamedLikeTheFileGivesTheFallBackAndASaveLeavesItAlone) {
   fs::create_directory(file);
+  testing::internal::CaptureStderr();
   TestGame g(5, file);
+  const std::string at_start = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(line_count(at_start), 1) << at_start;
+  EXPECT_NE(at_start.find(file + " is a folder, not a table file; the scores of this run are not "
+                                 "kept"),
+            std::string::npos)
+      << at_start;
   expect_fallback(g);
   fill_known(g.game);
   testing::internal::CaptureStderr();
   g.game.save_tables();
-  const std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(line_count(errors), 1) << errors;
-  EXPECT_NE(errors.find(file), std::string::npos) << errors;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(g.platform.errors_shown.empty());
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_TRUE(fs::is_empty(file));
   EXPECT_EQ(entries_of(dir), std::vector<std::string>{"veltoro.tab"});

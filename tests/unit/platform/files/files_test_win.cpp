@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/files/file_keepsake.h"
 #include "platform/files/file_leftovers.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/file_place.h"
 #include "platform/files/folder_lock.h"
 #include "support/test_game.h"
 
@@ -87,6 +89,17 @@ FILETIME last_write(const std::string& path) {
 
 std::vector<uint8_t> filled(std::size_t size, uint8_t value) {
   return std::vector<uint8_t>(size, value);
+}
+
+// Replaces the file at path by bytes as a save does: staged beside it, then put in place.
+write_result replace_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const file_place place = locate_file(path);
+  std::vector<uint8_t> old(1 << 16);
+  const read_result now = read_exact_file(place, std::span<uint8_t>(old.data(), 0));
+  staged_file staged(place, now.identity, bytes);
+  if (!staged.result())
+    return staged.result();
+  return staged.put_in_place();
 }
 
 void fill_known(Tvel& game) {
@@ -169,7 +182,10 @@ TEST(WindowsFiles, AReadOnlyFileLoadsAndIsNotReplaced) {
   }
   const std::vector<uint8_t> before = read_whole(file);
   ASSERT_TRUE(SetFileAttributesW(wide_text(file).c_str(), FILE_ATTRIBUTE_READONLY));
-  const write_result written = replace_file(file, filled(before.size(), 'x'));
+  std::vector<uint8_t> old(before.size());
+  const file_place place = locate_file(file);
+  staged_file staged(place, read_exact_file(place, old).identity, filled(before.size(), 'x'));
+  const write_result written = staged.result();
   EXPECT_FALSE(written);
   EXPECT_STREQ(written.step, "the file is write-protected");
   TestGame game(7, file);
@@ -228,7 +244,7 @@ TEST(WindowsFiles, ASaveKilledMidwayLeavesOneWholeFileAndItsLeftoverIsCleared) {
   }
   SetEnvironmentVariableW(L"VELTORO_SAVE_LOOP", nullptr);
   // What the killed saves left is cleared once it is old enough; the file stays.
-  remove_leftover_temporaries(file, std::time(nullptr) + leftover_age_s + 5);
+  remove_leftover_temporaries(locate_file(file), std::time(nullptr) + leftover_age_s + 5);
   EXPECT_EQ(folder.entries(), (std::vector<std::wstring>{L"veltoro.tab"}));
 }
 
@@ -243,8 +259,9 @@ TEST(WindowsFiles, LeftoversGoOnlyWhenTheirProcessIsGoneAndTheyAreOld) {
   const std::string other = folder.file(".other.tab.2-0.tmp");
   for (const std::string& name : {dead, living, other})
     ASSERT_TRUE(replace_file(name, filled(4, 't')));
-  EXPECT_EQ(remove_leftover_temporaries(file, std::time(nullptr)), 0);  // all too young
-  EXPECT_EQ(remove_leftover_temporaries(file, std::time(nullptr) + leftover_age_s + 5), 1);
+  const file_place place = locate_file(file);
+  EXPECT_EQ(remove_leftover_temporaries(place, std::time(nullptr)), 0);  // all too young
+  EXPECT_EQ(remove_leftover_temporaries(place, std::time(nullptr) + leftover_age_s + 5), 1);
   EXPECT_EQ(folder.entries(),
             (std::vector<std::wstring>{
                 L".other.tab.2-0.tmp",
@@ -256,12 +273,18 @@ TEST(WindowsFiles, AKeepsakeIsMadeOncePerBytesAndNumberedForOthers) {
   const WideFolder folder;
   const std::string file = folder.file("veltoro.tab");
   ASSERT_TRUE(replace_file(file, filled(10, 'a')));
-  const keepsake_result first = keep_beside(file);
+  const auto keep = [&] {
+    const file_place place = locate_file(file);
+    std::array<uint8_t, 10> bytes{};
+    return keep_beside(place, read_exact_file(place, bytes).identity, 100);
+  };
+  const keepsake_result first = keep();
   ASSERT_TRUE(first) << first.error;
   EXPECT_EQ(first.path, file + ".rejected");
-  EXPECT_EQ(keep_beside(file).path, file + ".rejected");  // the same bytes: no second one
+  EXPECT_FALSE(first.moved);
+  EXPECT_EQ(keep().path, file + ".rejected");  // the same bytes: no second one
   ASSERT_TRUE(replace_file(file, filled(10, 'b')));
-  EXPECT_EQ(keep_beside(file).path, file + ".rejected.1");
+  EXPECT_EQ(keep().path, file + ".rejected.1");
   EXPECT_EQ(read_whole(file + ".rejected"), filled(10, 'a'));
   EXPECT_EQ(read_whole(file + ".rejected.1"), filled(10, 'b'));
 }
@@ -269,26 +292,43 @@ TEST(WindowsFiles, AKeepsakeIsMadeOncePerBytesAndNumberedForOthers) {
 TEST(WindowsFiles, TheFolderLockKeepsASecondSaverOutAndLeavesNothingBehind) {
   const WideFolder folder;
   const std::string file = folder.file("veltoro.tab");
+  const file_place place = locate_file(file);
   {
-    const folder_lock first(file);
+    const folder_lock first(place);
     ASSERT_TRUE(first.held());
-    const folder_lock second(file);
+    const folder_lock second(place, std::chrono::milliseconds{100});
     EXPECT_FALSE(second.held());
   }
   EXPECT_TRUE(folder.entries().empty());
-  const folder_lock again(file);
+  const folder_lock again(place);
   EXPECT_TRUE(again.held());
 }
 
-TEST(WindowsFiles, AFolderOrADeviceNamedLikeTheFileIsNoFileToRead) {
+TEST(WindowsFiles, AFolderOrADeviceNamedLikeTheFileIsNoFileToReadOrReplace) {
   const WideFolder folder;
   const std::string file = folder.file("veltoro.tab");
   ASSERT_TRUE(CreateDirectoryW(wide_text(file).c_str(), nullptr));
+  const file_place place = locate_file(file);
+  EXPECT_EQ(place.kind, place_kind::not_a_file);
+  EXPECT_EQ(place.what, "a folder");
   std::array<uint8_t, 4> bytes{};
-  EXPECT_EQ(read_exact_file(file, bytes).outcome, read_outcome::missing);
-  EXPECT_FALSE(regular_file_at(file));
+  EXPECT_EQ(read_exact_file(place, bytes).outcome, read_outcome::not_a_file);
   RemoveDirectoryW(wide_text(file).c_str());
-  EXPECT_EQ(read_exact_file("NUL", bytes).outcome, read_outcome::missing);
+  EXPECT_EQ(locate_file("NUL").kind, place_kind::not_a_file);
+  EXPECT_EQ(read_exact_file(locate_file("NUL"), bytes).outcome, read_outcome::not_a_file);
+}
+
+TEST(WindowsFiles, TheCheckBeforeTheRenameSeesAnotherCopysSave) {
+  const WideFolder folder;
+  const std::string file = folder.file("veltoro.tab");
+  ASSERT_TRUE(replace_file(file, filled(8, 'a')));
+  const file_place place = locate_file(file);
+  std::array<uint8_t, 8> bytes{};
+  const read_result seen = read_exact_file(place, bytes);
+  ASSERT_EQ(seen.outcome, read_outcome::done);
+  EXPECT_TRUE(still_the_same(place, seen.identity, bytes));
+  ASSERT_TRUE(replace_file(file, filled(8, 'a')));  // the same bytes, another file
+  EXPECT_FALSE(still_the_same(place, seen.identity, bytes));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "game/scores/name_keys.h"
+#include "core/scores/name_keys.h"
 
 #include <array>
 #include <span>
 
-#include "platform/keys.h"
+#include "core/keys.h"
 
 namespace veltoro {
 

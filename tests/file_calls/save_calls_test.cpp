@@ -1,0 +1,245 @@
+// The table file's load and save when single file calls fail: a signal's EINTR on any call is
+// retried and costs nothing, a failing look at the file is a failure and never a new file, a
+// copy stuck in its save or a folder without locks loses no other copy's names, and a rejected
+// file is kept by a rename where hard links are refused, or by a copy of its first bytes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../unit/game/scores/file_conditions.h"
+#include "core/scores/table_image.h"
+#include "shim_control.h"
+#include "support/scores_folder.h"
+
+namespace veltoro {
+namespace {
+
+using namespace file_test;
+namespace fs = std::filesystem;
+
+class SaveCalls : public ScoresFolder {
+ protected:
+  void SetUp() override {
+    if (!shim::present())
+      GTEST_SKIP() << "runs with the call shim preloaded";
+  }
+  ~SaveCalls() override {
+    if (shim::present())
+      shim::clear();
+  }
+  std::vector<std::string> others_than_the_file() const {
+    std::vector<std::string> names;
+    for (const std::string& name : entries_of(dir))
+      if (name != "veltoro.tab")
+        names.push_back(name);
+    return names;
+  }
+};
+
+std::set<std::string> words_of(const std::string& text) {
+  std::istringstream in(text);
+  std::set<std::string> words;
+  for (std::string word; in >> word;)
+    words.insert(word);
+  return words;
+}
+
+TEST_F(SaveCalls, AnInterruptedCallAnywhereInASaveIsRetriedAndTheSaveSucceeds) {
+  // Each scenario runs once per file call of its save, that call interrupted by a signal.
+  struct Scenario {
+    const char* name;
+    void (*prepare)(const std::string& file);
+  };
+  const Scenario scenarios[] = {
+      {"over the file this copy read", [](const std::string&) {}},
+      {"over a file another copy wrote",
+       [](const std::string& path) {
+         TestGame other(31, path);
+         finish_name(other.game, 1, 7000, "Other");
+         other.game.save_tables();
+       }},
+      {"over a rejected file",
+       [](const std::string& path) {
+         std::vector<uint8_t> bytes = read_bytes(path);
+         bytes.pop_back();
+         write_bytes(path, bytes);
+       }},
+  };
+  std::set<std::string> interrupted;
+  for (const Scenario& s : scenarios) {
+    for (int call = 1;; ++call) {
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      write_start_file();
+      TestGame g(5, file);
+      s.prepare(file);
+      finish_name(g.game, 1, 9000, "Kept");
+      shim::fail("", call, EINTR);
+      g.game.save_tables();
+      const std::string hit = shim::failed_calls();
+      shim::clear();
+      if (hit.empty())
+        break;  // the save made fewer calls than this
+      interrupted.merge(words_of(hit));
+      EXPECT_TRUE(g.platform.errors_shown.empty()) << s.name << ", " << hit;
+      TestGame reader(6, file);
+      EXPECT_EQ(count_of(names_of(reader.game, 1), "Kept"), 1) << s.name << ", " << hit;
+      for (const std::string& left : others_than_the_file())
+        EXPECT_TRUE(left.starts_with("veltoro.tab.rejected")) << s.name << ", " << hit << left;
+    }
+  }
+  for (const char* call : {"openat", "read", "write", "fsync", "close", "fstat", "fchmod",
+                           "renameat", "linkat", "flock", "faccessat"})
+    EXPECT_EQ(interrupted.count(call), 1u) << call << " was never interrupted";
+}
+
+TEST_F(SaveCalls, AnInterruptedCallInTheLoadIsRetried) {
+  write_start_file();
+  TestGame g(5, file);
+  for (int call = 1;; ++call) {
+    g.game.tables = score_tables{};
+    shim::fail("", call, EINTR);
+    testing::internal::CaptureStderr();
+    g.game.load_tables();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string hit = shim::failed_calls();
+    shim::clear();
+    if (hit.empty())
+      break;
+    EXPECT_EQ(errors, "") << hit;
+    EXPECT_EQ(count_of(names_of(g.game, 1), "Start"), 1) << hit;
+  }
+}
+
+TEST_F(SaveCalls, ALookAtTheFileThatFailsIsAFailureNeverAFileOfTheWrongMode) {
+  struct Case {
+    mode_t mode;
+  };
+  for (const Case c : {Case{0600}, Case{0444}}) {
+    for (int call = 1;; ++call) {
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      write_start_file();
+      ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+      const std::vector<uint8_t> before = read_bytes(file);
+      TestGame g(5, file);
+      finish_name(g.game, 1, 9000, "New");
+      shim::fail("fstat", call, EIO);
+      testing::internal::CaptureStderr();
+      g.game.save_tables();
+      testing::internal::GetCapturedStderr();
+      const std::string hit = shim::failed_calls();
+      shim::clear();
+      if (hit.empty())
+        break;
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 0777, c.mode) << "fstat " << call;
+      if (g.platform.errors_shown.empty()) {
+        // The call that failed was one the save could do without; the save is whole.
+        TestGame reader(6, file);
+        EXPECT_EQ(count_of(names_of(reader.game, 1), "New"), 1) << "fstat " << call;
+      } else {
+        EXPECT_EQ(read_bytes(file), before) << "fstat " << call;
+      }
+    }
+  }
+}
+
+// Copy A closes first and stops inside its save (Ctrl+Z, a frozen desktop) while copy B closes;
+// then A goes on. With working locks B waits, gives up on the stuck holder and saves; without
+// locks (ENOLCK) it saves at once. Either way A finds, just before its rename, that the file
+// changed, and merges again: both names stay.
+TEST_F(SaveCalls, ACopyStoppedInItsSaveLosesNoNameOfACopyClosingMeanwhile) {
+  for (const bool locks_work : {true, false}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    write_start_file();
+    TestGame b(6, file);
+    finish_name(b.game, 1, 8000, "Bea");
+    const pid_t a = ::fork();
+    if (a == 0) {
+      TestGame g(5, file);
+      finish_name(g.game, 1, 9000, "Abe");
+      if (!locks_work)
+        shim::fail("flock", 1, ENOLCK);
+      shim::stop_at("fsync");
+      g.game.save_tables();
+      ::_exit(g.platform.errors_shown.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(a, &status, WUNTRACED), a);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "A stops in its save";
+    if (!locks_work)
+      shim::fail("flock", 1, ENOLCK);
+    b.game.save_tables();
+    shim::clear();
+    EXPECT_TRUE(b.platform.errors_shown.empty());
+    ::kill(a, SIGCONT);
+    ASSERT_EQ(::waitpid(a, &status, 0), a);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    TestGame reader(7, file);
+    const std::vector<std::string> names = names_of(reader.game, 1);
+    EXPECT_EQ(count_of(names, "Abe"), 1) << "locks work: " << locks_work;
+    EXPECT_EQ(count_of(names, "Bea"), 1) << "locks work: " << locks_work;
+    EXPECT_EQ(count_of(names, "Start"), 1) << "locks work: " << locks_work;
+    EXPECT_TRUE(others_than_the_file().empty());
+  }
+}
+
+TEST_F(SaveCalls, WithoutHardLinksARejectedFileIsRenamedOrItsFirstBytesCopied) {
+  struct Case {
+    const char* file_system;
+    std::vector<std::pair<const char*, int>> refused;
+    off_t size;  // of the rejected file: sparse when large
+    bool whole;  // the keepsake holds all of it
+  };
+  const Case cases[] = {
+      {"no hard links", {{"linkat", EPERM}}, 5000, true},
+      {"no hard links, a huge sparse file", {{"linkat", EPERM}}, off_t{1} << 30, true},
+      {"no hard links nor exclusive renames",
+       {{"linkat", EPERM}, {"renameat2", EINVAL}},
+       off_t{1} << 30,
+       false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+      const std::vector<uint8_t> start{'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'b'};
+      write_bytes(file, start);
+      ASSERT_EQ(::truncate(file.c_str(), c.size), 0);
+    }
+    TestGame g(5, file);
+    finish_name(g.game, 1, 9000, "New");
+    for (const auto& [call, error] : c.refused)
+      shim::fail(call, 1, error);
+    testing::internal::CaptureStderr();
+    g.game.save_tables();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    shim::clear();
+    EXPECT_TRUE(g.platform.errors_shown.empty()) << c.file_system;
+    const fs::path keepsake = dir / "veltoro.tab.rejected";
+    ASSERT_TRUE(fs::exists(keepsake)) << c.file_system;
+    if (c.whole) {
+      EXPECT_EQ(fs::file_size(keepsake), static_cast<std::uintmax_t>(c.size)) << c.file_system;
+    } else {
+      EXPECT_EQ(fs::file_size(keepsake), table_file_size) << c.file_system;
+      EXPECT_NE(errors.find("only its first 3213 bytes are kept"), std::string::npos) << errors;
+    }
+    TestGame reader(6, file);
+    EXPECT_EQ(count_of(names_of(reader.game, 1), "New"), 1) << c.file_system;
+  }
+}
+
+}  // namespace
+}  // namespace veltoro
