@@ -23,6 +23,19 @@
  *       is shown: offers _NET_REQUEST_FRAME_EXTENTS and answers each request by setting
  *       _NET_FRAME_EXTENTS on the asking window. Prints "ready" once it listens; runs until
  *       killed. (It draws no frame and moves no window.)
+ *   veltoro_x11_helper outer WINDOW
+ *       Prints the window's outermost rectangle on the screen, its window manager's frame
+ *       included: "X Y WIDTH HEIGHT" (the window's own when nothing frames it).
+ *   veltoro_x11_helper managed
+ *       Exits 0 when a window manager announces itself on the root window, 1 otherwise.
+ *   veltoro_x11_helper class WINDOW
+ *       Prints the window's WM_CLASS as "<instance> <class>".
+ *   veltoro_x11_helper startup-id WINDOW
+ *       Prints the window's _NET_STARTUP_ID (empty when it has none).
+ *   veltoro_x11_helper startup-message
+ *       Listens on the root window as a desktop does for start-up notification; prints "ready",
+ *       then the first whole message sent (_NET_STARTUP_INFO_BEGIN and its continuations) and
+ *       ends.
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
@@ -43,7 +56,8 @@ static const char window_name[] = "veltoro";
 static int usage(void) {
   fprintf(stderr,
           "usage: veltoro_x11_helper close WINDOW | hints WINDOW | windows | first-frame PROGRAM "
-          "[ARGS...] | bare-window\n");
+          "[ARGS...] | bare-window | frame-extents L R T B | outer WINDOW | managed | "
+          "class WINDOW | startup-id WINDOW | startup-message\n");
   return 2;
 }
 
@@ -385,6 +399,133 @@ static int frame_extents(char** sizes) {
   }
 }
 
+/* The child of the root window that holds the window (the window itself when unframed). */
+static Window outermost(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  for (;;) {
+    Window root_return = 0, parent = 0, *children = NULL;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root_return, &parent, &children, &count))
+      return window;
+    if (children != NULL)
+      XFree(children);
+    if (parent == root || parent == 0)
+      return window;
+    window = parent;
+  }
+}
+
+static int print_outer(const char* id_text) {
+  const Window window = parse_window(id_text);
+  if (window == 0)
+    return 2;
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  const Window outer = outermost(display, window);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, outer, &attributes))
+    return 1;
+  printf("%d %d %d %d\n", attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+         attributes.height + 2 * attributes.border_width);
+  XCloseDisplay(display);
+  return 0;
+}
+
+static int window_manager_present(void) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = NULL;
+  int present = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                   XA_WINDOW, &type, &format, &items, &after, &data) == Success &&
+                data != NULL && items == 1;
+  if (data != NULL)
+    XFree(data);
+  XCloseDisplay(display);
+  return present ? 0 : 1;
+}
+
+static int print_class(const char* id_text) {
+  const Window window = parse_window(id_text);
+  if (window == 0)
+    return 2;
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  XClassHint hint = {NULL, NULL};
+  if (XGetClassHint(display, window, &hint)) {
+    printf("%s %s\n", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+  }
+  XCloseDisplay(display);
+  return 0;
+}
+
+static int print_startup_id(const char* id_text) {
+  const Window window = parse_window(id_text);
+  if (window == 0)
+    return 2;
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = NULL;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_STARTUP_ID", False), 0, 1024,
+                         False, AnyPropertyType, &type, &format, &items, &after,
+                         &data) == Success &&
+      data != NULL)
+    printf("%.*s", (int)items, (const char*)data);
+  printf("\n");
+  if (data != NULL)
+    XFree(data);
+  XCloseDisplay(display);
+  return 0;
+}
+
+static int print_startup_message(void) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  const Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+  XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+  XSync(display, False);
+  printf("ready\n");
+  fflush(stdout);
+  char message[4096];
+  size_t length = 0;
+  int started = 0;
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != ClientMessage || event.xclient.format != 8)
+      continue;
+    if (event.xclient.message_type == begin) {
+      started = 1;
+      length = 0;
+    } else if (event.xclient.message_type != more || !started) {
+      continue;
+    }
+    for (int i = 0; i < 20 && length < sizeof message - 1; ++i) {
+      if (event.xclient.data.b[i] == '\0') {
+        message[length] = '\0';
+        printf("%s\n", message);
+        XCloseDisplay(display);
+        return 0;
+      }
+      message[length++] = event.xclient.data.b[i];
+    }
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc == 2 && strcmp(argv[1], "windows") == 0)
     return list_windows();
@@ -398,5 +539,15 @@ int main(int argc, char** argv) {
     return bare_window();
   if (argc == 6 && strcmp(argv[1], "frame-extents") == 0)
     return frame_extents(argv + 2);
+  if (argc == 3 && strcmp(argv[1], "outer") == 0)
+    return print_outer(argv[2]);
+  if (argc == 2 && strcmp(argv[1], "managed") == 0)
+    return window_manager_present();
+  if (argc == 3 && strcmp(argv[1], "class") == 0)
+    return print_class(argv[2]);
+  if (argc == 3 && strcmp(argv[1], "startup-id") == 0)
+    return print_startup_id(argv[2]);
+  if (argc == 2 && strcmp(argv[1], "startup-message") == 0)
+    return print_startup_message();
   return usage();
 }
