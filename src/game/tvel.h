@@ -179,7 +179,8 @@ class Tvel final : public WindowEvents {
   // Writes the table file safely (temporary file, then rename), merging what another copy of the
   // game wrote meanwhile and keeping a file it rejects; a failure is told on stderr and in a
   // message box.
-  void save_tables();
+  // False when the save failed (and was reported).
+  bool save_tables();
   // Tells the player that the save failed: what, why, and where the scores still are.
   void report_unsaved_tables(const std::string& reason, bool old_file_kept,
                              const std::string& keepsake);

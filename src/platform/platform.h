@@ -89,8 +89,8 @@ class Platform {
   // show it; returns once the player has closed it (at once when there is no display).
   virtual void show_error(const std::string& title, const std::string& text) = 0;
 
-  // Ends the process at once, with status 0.
-  [[noreturn]] virtual void end_process() = 0;
+  // Ends the process at once with the exit status: 0 for a close, 1 for one whose save failed.
+  [[noreturn]] virtual void end_process(int status) = 0;
 };
 
 }  // namespace veltoro

@@ -78,9 +78,9 @@ void Tvel::load_tables() {
     shown_table = 0;
 }
 
-void Tvel::save_tables() {
+bool Tvel::save_tables() {
   if (!tables_loaded)
-    return;
+    return true;  // nothing of this run to keep
   if (table_file_unreadable) {
     std::fprintf(stderr,
                  "veltoro: %s could not be read at start, so it is left as it was; the high "
@@ -88,7 +88,7 @@ void Tvel::save_tables() {
                  table_file_name.c_str());
     report_unsaved_tables("it could not be read when the game started, so it is left as it was",
                           true, "");
-    return;
+    return false;
   }
   // A link is followed: its target is replaced, in the target's own folder, and the link stays.
   const std::string target = link_target(table_file_name);
@@ -99,7 +99,7 @@ void Tvel::save_tables() {
                  table_file_name.c_str(), std::strerror(error));
     report_unsaved_tables(std::string("cannot follow the link (") + std::strerror(error) + ")",
                           false, "");
-    return;
+    return false;
   }
   const folder_lock lock(target);
   remove_leftover_temporaries(target, std::time(nullptr));
@@ -115,7 +115,7 @@ void Tvel::save_tables() {
                  table_file_name.c_str(), plan.step, std::strerror(plan.error));
     report_unsaved_tables(std::string(plan.step) + " (" + std::strerror(plan.error) + ")",
                           plan.old_file, plan.keepsake);
-    return;
+    return false;
   }
 
   std::array<uint8_t, table_file_size> file{};
@@ -140,13 +140,14 @@ void Tvel::save_tables() {
                  plan.old_file ? "the old file is kept" : "there was no earlier file");
     report_unsaved_tables(std::string(written.step) + " (" + std::strerror(written.error) + ")",
                           plan.old_file, plan.keepsake);
-    return;
+    return false;
   }
   // The file is now what this copy wrote; a later save compares against that.
   tables = plan.tables;
   table_file_seen.valid = true;
   table_file_seen.bytes = file;
   table_file_seen.tables = plan.tables;
+  return true;
 }
 
 }  // namespace veltoro

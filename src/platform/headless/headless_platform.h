@@ -46,7 +46,7 @@ class HeadlessPlatform final : public Platform {
   void show_error(const std::string& title, const std::string& text) override {
     errors_shown.push_back({title, text});
   }
-  [[noreturn]] void end_process() override;
+  [[noreturn]] void end_process(int status) override;
 
   // ---- Test controls ----
   // Queues events, delivered by the next process_messages in the order queued.
@@ -75,6 +75,7 @@ class HeadlessPlatform final : public Platform {
   std::vector<SoundRecord> sounds;
   std::vector<ErrorRecord> errors_shown;  // the message boxes, in order (none ever blocks)
   bool ended = false;
+  int exit_status = -1;  // what end_process was given
   ScreenSize screen{1920, 1080};
   WindowRect window{240, 225, 646, 509};
 

@@ -75,7 +75,7 @@ void SdlPlatform::display_lost() {
   platform->display_lost_ = true;
   if (platform->handler_ != nullptr)
     platform->handler_->close_requested();
-  platform->end_process();
+  platform->end_process(0);
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
@@ -276,9 +276,9 @@ void SdlPlatform::show_error(const std::string& title, const std::string& text) 
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
 }
 
-void SdlPlatform::end_process() {
+void SdlPlatform::end_process(int status) {
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(status);
 }
 
 }  // namespace veltoro

@@ -62,7 +62,7 @@ class SdlPlatform final : public Platform {
   void set_window_left(int left) override;
   void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
   void show_error(const std::string& title, const std::string& text) override;
-  [[noreturn]] void end_process() override;
+  [[noreturn]] void end_process(int status) override;
 
  private:
   // The decoration around the client area (all zero while the window manager has not told).
