@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "core/search/search_tables.h"
 #include "game/tvel.h"
@@ -14,6 +15,17 @@ namespace veltoro {
 namespace {
 
 using search_function = int32_t (*)(Tvel&, uint8_t, uint8_t, side_t, search_trace*);
+
+// One of the two searches the tests run, named.
+struct SearchUnderTest {
+  const char* name;
+  search_function run;
+};
+
+// The search as test listings show it (not its address, which differs between builds).
+void PrintTo(const SearchUnderTest& search, std::ostream* out) {
+  *out << search.name;
+}
 using Draws = std::vector<ScriptedRandom::Draw>;
 
 constexpr position_rows start_rows = {"........", "........", "........", "...xo...",
@@ -26,7 +38,7 @@ constexpr position_rows two_moves = {"xoo.....", "........", "........", "......
                                      "........", "........", "........", "xooo...."};
 
 // Every hand-checked case runs on both searches: the reference and the one the game plays with.
-struct SearchTest : ::testing::TestWithParam<search_function> {
+struct SearchTest : ::testing::TestWithParam<SearchUnderTest> {
   HeadlessPlatform platform;
   ScriptedRandom random;
   Tvel game{platform, random};
@@ -43,7 +55,7 @@ struct SearchTest : ::testing::TestWithParam<search_function> {
   }
   void place(const position_rows& rows) { game.board.stones = stones_from(rows); }
   int32_t search(uint8_t level, uint8_t depth, side_t side) {
-    return GetParam()(game, level, depth, side, &trace);
+    return GetParam().run(game, level, depth, side, &trace);
   }
   cell chosen() const { return {game.chosen_col, game.chosen_row}; }
   int32_t value(int col, int row) const {
@@ -170,7 +182,7 @@ TEST_P(SearchTest, AMoveTakingEveryOpposingStoneIsWorthTenThousandAndNotSearched
   EXPECT_EQ(value(4, 4), 10000);
   // The root and the answers to the two other moves, each of which searches on.
   search_trace one_ply;
-  GetParam()(game, 0, 1, +1, &one_ply);
+  GetParam().run(game, 0, 1, +1, &one_ply);
   EXPECT_EQ(one_ply.nodes, 3u);
   EXPECT_GT(trace.nodes, one_ply.nodes);
 }
@@ -340,10 +352,10 @@ TEST_P(SearchTest, LeavesStonesAndTurnAsTheyWereAndEmptiesTheGhostOnlyAfterTrial
   EXPECT_EQ(game.board.ghost, ghost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, SearchTest, ::testing::Values(&fast_komp, &reference_komp),
-                         [](const auto& info) {
-                           return std::string(info.index == 0 ? "Fast" : "Reference");
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, SearchTest,
+                         ::testing::Values(SearchUnderTest{"Fast", &fast_komp},
+                                           SearchUnderTest{"Reference", &reference_komp}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The bitboard search reads its roundings from tables; they must be the floating-point ones,
 // halves going to the even integer.
