@@ -1,11 +1,14 @@
-"""The window under a real window manager (openbox) on a 1366x768 laptop screen: it comes back
-where it was at every start, a place off the screen is centred, a scale too large for the screen
-shrinks to one that fits, full screen fills the screen and F11 leaves it, and the window's class
-and start-up notification match the desktop entry."""
+"""The window's place and size under a real window manager (openbox) and without one.
 
-import os
+On a 1366x768 laptop screen under openbox: ten starts in one folder put the frame at the same
+place, a dragged window comes back there, one off the screen is centred, a scale too large for
+the screen shrinks to one that fits, full screen fills the screen and F11 leaves and enters it,
+and the window's class and start-up notification match the desktop entry. On a large screen, with
+and without openbox: the window comes back where it was at every scale."""
+
 import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -17,36 +20,8 @@ def helper(server, *args, check=True):
     return server.run(harness.x11_helper(), *args, check=check).rstrip("\n")
 
 
-@unittest.skipIf(shutil.which("openbox") is None, "openbox is not installed (apt-get install openbox)")
-class UnderOpenbox(harness.GameTest):
-    screen_size = (1366, 768)
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.manager = subprocess.Popen(["openbox", "--sm-disable"],
-                                       env=cls.server.environment({"HOME": cls.server_home()}),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while subprocess.run([harness.x11_helper(), "managed"], env=cls.server.environment(),
-                             capture_output=True).returncode != 0:
-            if time.monotonic() > deadline or cls.manager.poll() is not None:
-                raise RuntimeError("openbox did not start")
-            time.sleep(0.05)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.manager.terminate()
-        cls.manager.wait()
-        shutil.rmtree(cls._home, ignore_errors=True)
-        super().tearDownClass()
-
-    @classmethod
-    def server_home(cls):
-        """A home of its own for openbox, so the player's configuration plays no part."""
-        import tempfile
-        cls._home = tempfile.mkdtemp(prefix="veltoro-openbox-")
-        return cls._home
+class PlacedWindow(harness.GameTest):
+    """Helpers: the frame's place, a start that waits for the window to stand still."""
 
     def outer(self, game):
         """The frame's rectangle (x, y, width, height) around the game's window."""
@@ -67,6 +42,72 @@ class UnderOpenbox(harness.GameTest):
     def close(self, game):
         game.close()
         self.assertEqual(game.wait_exit(), 0)
+
+    def check_every_scale_comes_back_where_it_was(self):
+        """At each scale: the window dragged to a place, then two more starts, at that place."""
+        for scale in range(1, 5):
+            with self.subTest(scale=scale):
+                game = self.start_settled(args=("--scale", str(scale)))
+                self.assertEqual(game.geometry()[2:], (640 * scale, 480 * scale))
+                self.server.run("xdotool", "windowmove", "--sync", str(game.window),
+                                str(10 + scale), str(20 + scale))
+                time.sleep(0.3)
+                placed = self.outer(game)
+                self.close(game)
+                for _ in range(2):
+                    game = self.start_settled(args=("--scale", str(scale)))
+                    self.assertEqual(self.outer(game), placed)
+                    self.close(game)
+
+
+class WithOpenbox(PlacedWindow):
+    """A class whose X server runs openbox, with a home folder of its own, so the player's
+    configuration plays no part."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls._home = tempfile.mkdtemp(prefix="veltoro-openbox-")
+        cls.manager = subprocess.Popen(["openbox", "--sm-disable"],
+                                       env=cls.server.environment({"HOME": cls._home}),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while subprocess.run([harness.x11_helper(), "managed"], env=cls.server.environment(),
+                             capture_output=True).returncode != 0:
+            if time.monotonic() > deadline or cls.manager.poll() is not None:
+                raise RuntimeError("openbox did not start")
+            time.sleep(0.05)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.manager.terminate()
+        cls.manager.wait()
+        shutil.rmtree(cls._home, ignore_errors=True)
+        super().tearDownClass()
+
+
+# Room for the window at four times its size, with a frame.
+LARGE_SCREEN = (2600, 2000)
+
+
+@unittest.skipIf(shutil.which("openbox") is None, "openbox is not installed (apt-get install openbox)")
+class EveryScaleUnderOpenbox(WithOpenbox):
+    screen_size = LARGE_SCREEN
+
+    def test_at_every_scale_the_window_comes_back_where_it_was(self):
+        self.check_every_scale_comes_back_where_it_was()
+
+
+class EveryScaleWithoutAWindowManager(PlacedWindow):
+    screen_size = LARGE_SCREEN
+
+    def test_at_every_scale_the_window_comes_back_where_it_was(self):
+        self.check_every_scale_comes_back_where_it_was()
+
+
+@unittest.skipIf(shutil.which("openbox") is None, "openbox is not installed (apt-get install openbox)")
+class UnderOpenbox(WithOpenbox):
+    screen_size = (1366, 768)
 
     def test_ten_starts_in_one_folder_keep_the_frame_in_one_place(self):
         places = []

@@ -98,8 +98,8 @@ class SdlPlatform final : public Platform {
   // Moves the window so that its frame's top-left corner is at (kept_left_, kept_top_), and checks
   // where it landed: window managers differ in what a requested position means.
   void move_frame_to_kept();
-  // Waits a little for the window manager to move the window from (x, y); leaves the client
-  // area's new origin there, or returns false when it could not be read.
+  // Waits a little for the window manager to move the window from (x, y) and leaves the client
+  // area's new origin there; false when it did not move or its place cannot be read.
   bool wait_for_move(int& x, int& y) const;
   // A window pixel's column and row in the frame.
   int frame_x(int window_x) const {

@@ -101,7 +101,7 @@ bool SdlPlatform::wait_for_move(int& x, int& y) const {
       return true;
     SDL_Delay(2);
   } while (SDL_GetTicks64() < give_up);
-  return true;
+  return false;  // the window manager keeps the window where it is: asking again is no use
 }
 
 void SdlPlatform::fit_scale_to_display(int asked) {
