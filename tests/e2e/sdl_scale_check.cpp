@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,12 +60,16 @@ class PrivateXServer {
     process_ = fork();
     if (process_ == 0) {
       close(fds[0]);
+      // Quiet, and never left behind holding the test's output open: it ends with the test.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
       const int quiet = ::open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
       dup2(quiet, STDERR_FILENO);
       const std::string fd = std::to_string(fds[1]);
       const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+      // -noreset: the server stays as it is when the last window of one check goes.
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -204,7 +209,7 @@ PrivateXServer* ScaledWindow::server = nullptr;
 TEST_F(ScaledWindow, EachScaleShowsTheFrameInSolidBlocksAndDividesTheMouse) {
   for (int scale = 1; scale <= 4; ++scale) {
     SCOPED_TRACE("scale " + std::to_string(scale));
-    open({scale, false});
+    ASSERT_NO_FATAL_FAILURE(open({scale, false}));
     int width = 0, height = 0;
     SDL_GetWindowSize(platform->window(), &width, &height);
     EXPECT_EQ(width, frame_width * scale);
@@ -234,7 +239,7 @@ TEST_F(ScaledWindow, EachScaleShowsTheFrameInSolidBlocksAndDividesTheMouse) {
 }
 
 TEST_F(ScaledWindow, FullScreenCentresTheLargestScaleOnBlackAndKeepsTheWindowPlace) {
-  open({1, true, FullScreenFit::sharp});
+  ASSERT_NO_FATAL_FAILURE(open({1, true, FullScreenFit::sharp}));
   SDL_Rect screen{};
   ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0) << SDL_GetError();
   platform->process_messages();
@@ -274,7 +279,7 @@ TEST_F(ScaledWindow, FullScreenCentresTheLargestScaleOnBlackAndKeepsTheWindowPla
 }
 
 TEST_F(ScaledWindow, FullScreenToFitFillsTheScreenSmoothlyAndMapsTheMouseBack) {
-  open({1, true, FullScreenFit::fit});
+  ASSERT_NO_FATAL_FAILURE(open({1, true, FullScreenFit::fit}));
   platform->process_messages();
   // Left half red, right half blue: away from the seam the reduction keeps the colours exact.
   Bitmap32 frame(frame_width, frame_height);
@@ -309,7 +314,7 @@ TEST_F(ScaledWindow, FullScreenToFitFillsTheScreenSmoothlyAndMapsTheMouseBack) {
 }
 
 TEST_F(ScaledWindow, F11AndAltEnterSwitchFullScreenAndNeverReachTheGame) {
-  open({2, false});
+  ASSERT_NO_FATAL_FAILURE(open({2, false}));
   platform->set_window_left(100);
   platform->set_window_top(70);
   EXPECT_EQ(settled_size(), std::make_pair(2 * frame_width, 2 * frame_height));

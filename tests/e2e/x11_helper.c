@@ -108,25 +108,21 @@ static Window parse_window(const char* id_text) {
   return (Window)id;
 }
 
-static int close_window(const char* id_text) {
+/* Runs what(display, window) for the window a command-line argument names, on a connection of
+ * its own; 2 for a bad id, 1 without a display. */
+static int on_window(const char* id_text, int (*what)(Display*, Window)) {
   const Window window = parse_window(id_text);
   if (window == 0)
     return 2;
   Display* display = open_display();
   if (display == NULL)
     return 1;
-  const int status = send_close(display, window);
+  const int status = what(display, window);
   XCloseDisplay(display);
   return status;
 }
 
-static int print_hints(const char* id_text) {
-  const Window window = parse_window(id_text);
-  if (window == 0)
-    return 2;
-  Display* display = open_display();
-  if (display == NULL)
-    return 1;
+static int print_hints(Display* display, Window window) {
   XSizeHints size;
   long supplied = 0;
   memset(&size, 0, sizeof size);
@@ -166,7 +162,6 @@ static int print_hints(const char* id_text) {
   printf("\n");
   if (data != NULL)
     XFree(data);
-  XCloseDisplay(display);
   return 0;
 }
 
@@ -415,20 +410,27 @@ static Window outermost(Display* display, Window window) {
   }
 }
 
-static int print_outer(const char* id_text) {
-  const Window window = parse_window(id_text);
-  if (window == 0)
-    return 2;
-  Display* display = open_display();
-  if (display == NULL)
-    return 1;
-  const Window outer = outermost(display, window);
+/* The window's property (any type) and its item count; NULL when it has none. XFree it. */
+static unsigned char* read_property(Display* display, Window window, const char* name,
+                                    unsigned long* items) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long after = 0;
+  unsigned char* data = NULL;
+  *items = 0;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, items, &after, &data) != Success)
+    return NULL;
+  return data;
+}
+
+static int print_outer(Display* display, Window window) {
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, outer, &attributes))
+  if (!XGetWindowAttributes(display, outermost(display, window), &attributes))
     return 1;
-  printf("%d %d %d %d\n", attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+  printf("%d %d %d %d\n", attributes.x, attributes.y,
+         attributes.width + 2 * attributes.border_width,
          attributes.height + 2 * attributes.border_width);
-  XCloseDisplay(display);
   return 0;
 }
 
@@ -436,57 +438,32 @@ static int window_manager_present(void) {
   Display* display = open_display();
   if (display == NULL)
     return 1;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = NULL;
-  int present = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                   XA_WINDOW, &type, &format, &items, &after, &data) == Success &&
-                data != NULL && items == 1;
+  unsigned long items = 0;
+  unsigned char* data =
+      read_property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", &items);
+  const int present = data != NULL && items == 1;
   if (data != NULL)
     XFree(data);
   XCloseDisplay(display);
   return present ? 0 : 1;
 }
 
-static int print_class(const char* id_text) {
-  const Window window = parse_window(id_text);
-  if (window == 0)
-    return 2;
-  Display* display = open_display();
-  if (display == NULL)
-    return 1;
+static int print_class(Display* display, Window window) {
   XClassHint hint = {NULL, NULL};
   if (XGetClassHint(display, window, &hint)) {
     printf("%s %s\n", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
     XFree(hint.res_name);
     XFree(hint.res_class);
   }
-  XCloseDisplay(display);
   return 0;
 }
 
-static int print_startup_id(const char* id_text) {
-  const Window window = parse_window(id_text);
-  if (window == 0)
-    return 2;
-  Display* display = open_display();
-  if (display == NULL)
-    return 1;
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = NULL;
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_STARTUP_ID", False), 0, 1024,
-                         False, AnyPropertyType, &type, &format, &items, &after,
-                         &data) == Success &&
-      data != NULL)
-    printf("%.*s", (int)items, (const char*)data);
-  printf("\n");
+static int print_startup_id(Display* display, Window window) {
+  unsigned long items = 0;
+  unsigned char* data = read_property(display, window, "_NET_STARTUP_ID", &items);
+  printf("%.*s\n", data != NULL ? (int)items : 0, data != NULL ? (const char*)data : "");
   if (data != NULL)
     XFree(data);
-  XCloseDisplay(display);
   return 0;
 }
 
@@ -530,9 +507,9 @@ int main(int argc, char** argv) {
   if (argc == 2 && strcmp(argv[1], "windows") == 0)
     return list_windows();
   if (argc == 3 && strcmp(argv[1], "close") == 0)
-    return close_window(argv[2]);
+    return on_window(argv[2], send_close);
   if (argc == 3 && strcmp(argv[1], "hints") == 0)
-    return print_hints(argv[2]);
+    return on_window(argv[2], print_hints);
   if (argc >= 3 && strcmp(argv[1], "first-frame") == 0)
     return first_frame(argv + 2);
   if (argc == 2 && strcmp(argv[1], "bare-window") == 0)
@@ -540,13 +517,13 @@ int main(int argc, char** argv) {
   if (argc == 6 && strcmp(argv[1], "frame-extents") == 0)
     return frame_extents(argv + 2);
   if (argc == 3 && strcmp(argv[1], "outer") == 0)
-    return print_outer(argv[2]);
+    return on_window(argv[2], print_outer);
   if (argc == 2 && strcmp(argv[1], "managed") == 0)
     return window_manager_present();
   if (argc == 3 && strcmp(argv[1], "class") == 0)
-    return print_class(argv[2]);
+    return on_window(argv[2], print_class);
   if (argc == 3 && strcmp(argv[1], "startup-id") == 0)
-    return print_startup_id(argv[2]);
+    return on_window(argv[2], print_startup_id);
   if (argc == 2 && strcmp(argv[1], "startup-message") == 0)
     return print_startup_message();
   return usage();
