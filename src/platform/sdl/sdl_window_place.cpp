@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/x11_window.h"
@@ -108,7 +109,10 @@ void SdlPlatform::fit_scale_to_display(int asked) {
   windowed_scale_ = asked;
   SDL_Rect usable{};
   const int display = SDL_GetWindowDisplayIndex(window_);
-  if (asked > 1 && SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
+  // SDL's off-screen driver (checks, benchmarks) has no screen anybody sees: nothing to fit.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool seen = driver == nullptr || std::strcmp(driver, "offscreen") != 0;
+  if (asked > 1 && seen && SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
     const Borders b = frame_borders_;
     windowed_scale_ = fitting_scale(asked, usable.w, usable.h, b.left + b.right, b.top + b.bottom);
     if (windowed_scale_ < asked)
@@ -119,6 +123,7 @@ void SdlPlatform::fit_scale_to_display(int asked) {
   }
   if (windowed_scale_ > 1)
     SDL_SetWindowSize(window_, frame_width * windowed_scale_, frame_height * windowed_scale_);
+  view_ = whole_view(windowed_scale_);
 }
 
 void SdlPlatform::enter_full_screen() {
