@@ -1,7 +1,8 @@
 // The cost of presenting one frame at each window scale, measured in the same run against the
 // plain 1x present and against copying one whole frame: the game composes the same 640x480 frame
 // at every scale, so only this step grows. On SDL's off-screen video driver by default (the
-// enlargement alone); with SDL_VIDEODRIVER=x11 under an X server it includes the X11 upload.
+// enlargement alone); with SDL_VIDEODRIVER=x11 under an X server it includes the X11 upload (the
+// screen must then hold the window at each scale, or the window comes out smaller).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -56,6 +57,33 @@ void BM_present(benchmark::State& state) {
                                     static_cast<double>(state.range(0) * state.range(0));
 }
 BENCHMARK(BM_present)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
+
+// present() of one frame full screen, reduced smoothly to fill the display (on the off-screen
+// driver's 1024x768: enlarged to 1280x960, then reduced to 1024x768).
+void BM_present_full_screen_fit(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string error;
+  auto platform = SdlPlatform::open(error, {1, true, FullScreenFit::fit});
+  if (!platform) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  platform->show();
+  const Bitmap32 frame = busy_frame();
+  platform->present(frame);
+  if (!platform->view().smooth()) {
+    state.SkipWithError("this display takes the frame at a whole scale: nothing to smooth");
+    return;
+  }
+  for (auto _ : state) {
+    platform->present(frame);
+    benchmark::ClobberMemory();
+  }
+  state.counters["window_pixels"] =
+      static_cast<double>(platform->view().width) * static_cast<double>(platform->view().height);
+}
+BENCHMARK(BM_present_full_screen_fit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veltoro

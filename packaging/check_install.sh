@@ -9,10 +9,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/bin/veltoro" ] || fail "bin/veltoro missing"
 [ -x "$prefix/bin/veltoro-launcher" ] || fail "bin/veltoro-launcher missing"
 [ -f "$prefix/share/man/man6/veltoro.6" ] || fail "manual page missing"
-desktop="$prefix/share/applications/net.veltoro.Veltoro.desktop"
+[ "$(readlink "$prefix/share/man/man6/veltoro-launcher.6")" = veltoro.6 ] ||
+  fail "the launcher's manual page is not a link to the game's"
+desktop="$prefix/share/applications/net.veltoro.veltoro.desktop"
 [ -f "$desktop" ] || fail "desktop entry missing"
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/net.veltoro.Veltoro.metainfo.xml"
+# Pedantic, and nothing at all to report (appstreamcli passes files with pedantic notes).
+said=$(appstreamcli validate --pedantic --no-net \
+  "$prefix/share/metainfo/net.veltoro.veltoro.metainfo.xml" 2>&1) ||
+  fail "appstreamcli: $said"
+! grep -qE '^[EWIP]: ' <<<"$said" || fail "appstreamcli --pedantic: $said"
 for size in 16 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/veltoro.png"
   [ -f "$icon" ] || fail "icon ${size}x${size} missing"
@@ -80,4 +86,11 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   rm -rf "$ran_in" "$out" "$theirs"
 fi
 rm -rf "$home" "$fake_bin"
+# The manifest lists everything installed, and the uninstall target removes all of it.
+listed=$(sort "$build/install_manifest.txt")
+found=$(find "$prefix" \( -type f -o -type l \) | sort)
+[ "$listed" = "$found" ] || fail "install manifest and prefix differ: $(diff <(echo "$listed") <(echo "$found"))"
+cmake --build "$build" --target uninstall >/dev/null
+left=$(find "$prefix" \( -type f -o -type l \))
+[ -z "$left" ] || fail "left after the uninstall: $left"
 echo "install check passed"

@@ -5,7 +5,7 @@ play_packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-
   libsdl2-image-dev libfontconfig-dev fonts-liberation2)
 test_packages=("${play_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libx11-dev python3 clang libclang-rt-14-dev
-  desktop-file-utils appstream sox fonts-dejavu-core xfonts-base strace)
+  desktop-file-utils appstream sox fonts-dejavu-core xfonts-base strace openbox reuse)
 # What scripts/package needs to build the Debian package (its Build-Depends and the tools), and
 # lintian for the test command's check of it.
 package_packages=(build-essential dpkg-dev debhelper git cmake ninja-build libsdl2-dev
@@ -23,7 +23,10 @@ ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get -o DPkg::Lock::Timeout=900 update -qq && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Other installs may hold the package system's lock for a while: wait for it.
+    apt-get -o DPkg::Lock::Timeout=900 update -qq &&
+      apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" \
+        >/dev/null
   else
     echo "Missing packages. Install them with:" >&2
     echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2

@@ -47,6 +47,8 @@ class Tvel final : public WindowEvents {
   bool table_file_not_kept = false;
   // Messages for the player shown once, in a box, when the start timer first ticks.
   std::vector<start_notice> start_notices;
+  // The close's save failed and was told: the process ends with status 1, however it ends.
+  bool tables_unsaved = false;
   // What this copy last read from the table file or wrote to it, so that a save can tell when
   // another copy of the game has written the file meanwhile.
   table_file_record table_file_seen;
@@ -173,7 +175,8 @@ class Tvel final : public WindowEvents {
   // Writes the table file safely (temporary file, then rename), merging what another copy of the
   // game wrote meanwhile and keeping a file it rejects; a failure is told on stderr and in a
   // message box.
-  void save_tables();
+  // False when the save failed (and was reported).
+  bool save_tables();
   // Tells the player that the save failed: what, why, and where the scores still are.
   void report_unsaved_tables(const unsaved_report& report);
   // Queues the start-up message that the table file is a link of another user, not followed.

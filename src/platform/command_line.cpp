@@ -1,5 +1,6 @@
 #include "platform/command_line.h"
 
+#include <optional>
 #include <string_view>
 
 namespace veltoro {
@@ -11,6 +12,15 @@ int parse_scale(std::string_view text) {
   if (text.size() != 1 || text[0] < '0' + smallest_scale || text[0] > '0' + largest_scale)
     return 0;
   return text[0] - '0';
+}
+
+// The full-screen choice named in text.
+std::optional<FullScreenFit> parse_fit(std::string_view text) {
+  if (text == "sharp")
+    return FullScreenFit::sharp;
+  if (text == "fit")
+    return FullScreenFit::fit;
+  return std::nullopt;
 }
 
 CommandLine refused(std::string error) {
@@ -30,14 +40,27 @@ CommandLine parse_command_line(std::span<const char* const> arguments) {
   CommandLine result;
   bool help = false;
   bool version = false;
+  bool options_ended = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
+    if (options_ended) {
+      return refused("unexpected argument '" + std::string(argument) + "'");
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--help" || argument == "-h") {
       help = true;
     } else if (argument == "--version") {
       version = true;
     } else if (argument == "--fullscreen") {
       result.display.fullscreen = true;
+      result.display.fit = FullScreenFit::automatic;
+    } else if (argument.starts_with("--fullscreen=")) {
+      const std::optional<FullScreenFit> fit = parse_fit(argument.substr(13));
+      if (!fit)
+        return refused("--fullscreen= needs sharp or fit, not '" +
+                       std::string(argument.substr(13)) + "'");
+      result.display.fullscreen = true;
+      result.display.fit = *fit;
     } else if (argument == "--scale") {
       if (i + 1 == arguments.size())
         return refused("--scale needs a number from 1 to 4");
@@ -64,7 +87,7 @@ CommandLine parse_command_line(std::span<const char* const> arguments) {
 }
 
 std::string usage_text() {
-  return "Usage: veltoro [--scale N] [--fullscreen] [--help] [--version]\n";
+  return "Usage: veltoro [--scale N] [--fullscreen[=sharp|fit]] [--help] [--version] [--]\n";
 }
 
 std::string help_text() {
@@ -72,10 +95,16 @@ std::string help_text() {
          "The board game Veltoro in one 640x480 window. High scores, settings and the window\n"
          "position are kept in veltoro.tab in the current directory.\n"
          "\n"
-         "  --scale N     show the window N times as large (N = 1 to 4; default 1)\n"
-         "  --fullscreen  fill the screen, at the largest whole scale that fits, on black\n"
-         "  -h, --help    print this help and exit\n"
-         "  --version     print the version and exit\n";
+         "  --scale N           show the window N times as large (N = 1 to 4; default 1),\n"
+         "                      or the largest of those that fits the screen\n"
+         "  --fullscreen        fill the screen: the largest whole scale, or the largest\n"
+         "                      size when that leaves over a quarter of the screen unused\n"
+         "  --fullscreen=sharp  fill it at the largest whole scale, every pixel sharp\n"
+         "  --fullscreen=fit    fill it at the largest size, smoothed\n"
+         "  -h, --help          print this help and exit\n"
+         "  --version           print the version and exit\n"
+         "  --                  end of the options\n"
+         "F11 switches between the window and full screen.\n";
 }
 
 }  // namespace veltoro

@@ -4,10 +4,16 @@
 
 namespace veltoro {
 
+// How full screen fills the screen: the largest whole scale (sharp), the largest size with the
+// frame's shape kept (fit), or the whole scale unless that leaves more than a quarter of the
+// screen unused (automatic).
+enum class FullScreenFit { automatic, sharp, fit };
+
 // How the window shows the game's 640x480 frames.
 struct DisplayOptions {
   int scale = 1;            // each frame pixel as scale x scale window pixels (1..4)
-  bool fullscreen = false;  // the whole screen, at the largest whole scale that fits
+  bool fullscreen = false;  // the whole screen, filled as `fit` says
+  FullScreenFit fit = FullScreenFit::automatic;
 };
 
 // Smallest and largest enlargement --scale accepts.

@@ -93,8 +93,8 @@ class Platform {
   // is there to show it; returns once the player has closed it (at once when there is none).
   virtual void show_notice(const std::string& title, const std::string& text) = 0;
 
-  // Ends the process at once, with status 0.
-  [[noreturn]] virtual void end_process() = 0;
+  // Ends the process at once with the exit status: 0 for a close, 1 for one whose save failed.
+  [[noreturn]] virtual void end_process(int status) = 0;
 };
 
 }  // namespace veltoro

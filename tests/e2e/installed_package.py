@@ -14,7 +14,7 @@ import tempfile
 
 import harness
 
-DESKTOP_ENTRY = "/usr/share/applications/net.veltoro.Veltoro.desktop"
+DESKTOP_ENTRY = "/usr/share/applications/net.veltoro.veltoro.desktop"
 MANUAL_PAGE = "/usr/share/man/man6/veltoro.6.gz"
 # The search path a Debian desktop session gives its programs.
 SESSION_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
@@ -52,7 +52,9 @@ class InstalledPackage(harness.GameTest):
         return game
 
     def test_the_desktop_entry_starts_the_game_in_the_players_data_directory(self):
-        game = self.start_from_desktop(self.entry("Desktop Entry")["Exec"])
+        entry = self.entry("Desktop Entry")
+        self.assertEqual((entry["StartupWMClass"], entry["StartupNotify"]), ("Veltoro", "true"))
+        game = self.start_from_desktop(entry["Exec"])
         self.assertEqual(game.geometry()[2:], (harness.WIDTH, harness.HEIGHT))
         game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
                             what="the first frame")
@@ -83,6 +85,9 @@ class InstalledPackage(harness.GameTest):
                               env={**os.environ, "MANWIDTH": "80", "MAN_KEEP_STDERR": "1"},
                               check=True)
         self.assertEqual(page.stderr, b"", "groff has nothing to complain about")
+        launcher_page = MANUAL_PAGE.replace("veltoro.6", "veltoro-launcher.6")
+        self.assertEqual(os.path.realpath(launcher_page), MANUAL_PAGE,
+                         "the launcher's page is the game's")
         text = page.stdout.decode()
         for heading in ["SYNOPSIS", "OPTIONS", "KEYS", "FILES", "EXIT STATUS", "--scale N",
                         "--fullscreen", "veltoro.tab"]:

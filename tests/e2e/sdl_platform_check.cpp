@@ -367,7 +367,7 @@ TEST_F(SdlPlatformCheck, EndingTheProcessFromANestedPumpExitsWithStatus0) {
           if (call == "move 1,1")
             platform->process_messages();
           if (call == "close")
-            platform->end_process();
+            platform->end_process(0);
         };
         push_motion(1, 1);
         push_window(SDL_WINDOWEVENT_CLOSE);

@@ -32,7 +32,7 @@ class DesktopInstall(harness.GameTest):
         entry = configparser.ConfigParser(interpolation=None)
         entry.optionxform = str
         entry.read(os.path.join(self.prefix, "share", "applications",
-                                "net.veltoro.Veltoro.desktop"))
+                                "net.veltoro.veltoro.desktop"))
         return entry["Desktop Entry"]["Exec"].split()
 
     def test_the_desktop_entry_starts_the_game_in_the_players_data_directory(self):

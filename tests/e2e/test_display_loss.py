@@ -57,7 +57,7 @@ class DisplayLoss(harness.GameTest):
         game.close()
         game.wait_for_top_level("Veltoro: the high scores were not saved")
         self.server.stop()
-        self.assertIsNotNone(game.wait_exit(timeout=5), "the box does not outlive the display")
+        self.assertEqual(game.wait_exit(timeout=5), 1, "the box does not outlive the display")
         self.assertIn("cannot save the high scores", game.stderr())
 
 

@@ -117,12 +117,10 @@ class Input(harness.GameTest):
             self.assertEqual(manager.stdout.readline().strip(), b"ready")
             again = self.start_game()
             # Centred on that axis with the frame counted: (768 - 508) / 2 = 130 for the
-            # frame's top; left stays where it was. The stand-in draws no frame, and SDL, which
-            # then takes the window's own place for the frame's, may put the client a title bar
-            # off from where a real frame would hold it; a window kept at 280 is the fault.
+            # frame's top; left stays where it was. The stand-in draws no frame and moves
+            # nothing, so the game itself puts the client inside the frame it was told of.
             left, top, width, height = again.geometry()
-            self.assertLessEqual(abs(top - 130), 24, f"top {top}")
-            self.assertLessEqual(abs(left - 100), 4, f"left {left}")
+            self.assertEqual((left, top), (100 + 4, 130 + 24))
             self.assertEqual((width, height), (harness.WIDTH, harness.HEIGHT))
         finally:
             manager.kill()

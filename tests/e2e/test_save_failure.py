@@ -1,5 +1,5 @@
 """A save that fails is told to the player in a message box over the game, naming the file, the
-reason and where the scores still are; closing the box ends the game with status 0.
+reason and where the scores still are; closing the box ends the game with status 1.
 
 The box waits for the player like any message box. Only a failed save shows one, and these
 tests close it as a player does; any other test whose save failed would see its game killed
@@ -31,7 +31,7 @@ class SaveFailure(harness.GameTest):
         self.assertTrue(game.alive(), "the game waits while the box is up")
         self.server.run("xdotool", "windowfocus", "--sync", str(box))
         self.server.run("xdotool", "key", "Return")
-        self.assertEqual(game.wait_exit(timeout=5), 0)
+        self.assertEqual(game.wait_exit(timeout=5), 1, "the scores were not saved")
         lines = game.stderr().splitlines()
         self.assertEqual(len(lines), 1, lines)
         return lines[0]

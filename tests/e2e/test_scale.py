@@ -1,6 +1,7 @@
 """The enlarged window: with --scale 2 the window is 1280x960 and shows every frame pixel as a
 2x2 block, a click at twice a menu line's place chooses that line, and the picture shrunk by 2 is
-the 1x picture pixel for pixel; --fullscreen centres the largest whole scale on black."""
+the 1x picture pixel for pixel; --fullscreen=sharp centres the largest whole scale on black, and
+--fullscreen fills the screen's height where the whole scale would leave much of it unused."""
 
 import time
 
@@ -130,11 +131,11 @@ class FullScreen(harness.GameTest):
     # The height allows twice the frame, the width three times: scale 2, centred.
     screen_size = (2000, 1000)
 
-    def test_full_screen_centres_the_doubled_frame_on_black_and_clicks_land_on_it(self):
+    def test_sharp_full_screen_centres_the_doubled_frame_on_black_and_clicks_land_on_it(self):
         left, top = (2000 - 1280) // 2, (1000 - 960) // 2
         box = (left, top, left + 1280, top + 960)
         plain, _ = Scaled.match_at_rest(self, (), 1)
-        doubled, full = Scaled.match_at_rest(self, ("--fullscreen",), 2, left, top, box)
+        doubled, full = Scaled.match_at_rest(self, ("--fullscreen=sharp",), 2, left, top, box)
         self.save_screenshot(full, "match-fullscreen")
         self.assertEqual((full.width, full.height), (2000, 1000))
         for margin in [(0, 0, 2000, top), (0, top + 960, 2000, 1000), (0, top, left, top + 960),
@@ -143,6 +144,20 @@ class FullScreen(harness.GameTest):
             self.assertEqual(part.colours(), {0x000000}, f"black around the frame {margin}")
         self.assertTrue(blocks_uniform(full.crop(box), 2))
         self.assertEqual(doubled.rgb, plain.rgb)
+
+    def test_full_screen_fills_the_height_when_the_whole_scale_leaves_a_third_unused(self):
+        # 1280x960 would cover 61 % of 2000x1000: the frame is shown 1333x1000 instead.
+        game = self.start_game(args=("--fullscreen",))
+        frame = game.wait_for_frame(lambda image: image.pixel(1000, 500) != 0,
+                                    what="a presented frame")
+        self.save_screenshot(frame, "fullscreen-fit")
+        left = (2000 - 1333) // 2
+        self.assertNotEqual(frame.pixel(1000, 0), 0, "the picture reaches the top")
+        self.assertNotEqual(frame.pixel(1000, 999), 0, "and the bottom")
+        self.assertEqual(frame.crop((0, 0, left - 1, 1000)).colours(step=7), {0x000000})
+        self.assertEqual(frame.crop((left + 1334, 0, 2000, 1000)).colours(step=7), {0x000000})
+        game.close()
+        self.assertEqual(game.wait_exit(), 0)
 
     frames = Scaled.frames
     wait_until_still = Scaled.wait_until_still

@@ -14,8 +14,11 @@ class Window(harness.GameTest):
         self.assertEqual(len(game.find_windows()), 1)
         _, _, width, height = game.geometry()
         self.assertEqual((width, height), (harness.WIDTH, harness.HEIGHT))
-        by_class = self.server.run("xdotool", "search", "--class", "^Veltoro 2.0$", check=False)
-        self.assertIn(str(game.window), by_class.split(), "window class is the application title")
+        # The desktop entry's StartupWMClass names the class; no version in it.
+        by_class = self.server.run("xdotool", "search", "--class", "^Veltoro$", check=False)
+        self.assertIn(str(game.window), by_class.split(), "window class Veltoro")
+        by_name = self.server.run("xdotool", "search", "--classname", "^veltoro$", check=False)
+        self.assertIn(str(game.window), by_name.split(), "window instance veltoro")
 
     def test_the_window_cannot_be_resized_and_carries_the_program_icon(self):
         game = self.start_game()

@@ -23,6 +23,19 @@
  *       is shown: offers _NET_REQUEST_FRAME_EXTENTS and answers each request by setting
  *       _NET_FRAME_EXTENTS on the asking window. Prints "ready" once it listens; runs until
  *       killed. (It draws no frame and moves no window.)
+ *   veltoro_x11_helper outer WINDOW
+ *       Prints the window's outermost rectangle on the screen, its window manager's frame
+ *       included: "X Y WIDTH HEIGHT" (the window's own when nothing frames it).
+ *   veltoro_x11_helper managed
+ *       Exits 0 when a window manager announces itself on the root window, 1 otherwise.
+ *   veltoro_x11_helper class WINDOW
+ *       Prints the window's WM_CLASS as "<instance> <class>".
+ *   veltoro_x11_helper startup-id WINDOW
+ *       Prints the window's _NET_STARTUP_ID (empty when it has none).
+ *   veltoro_x11_helper startup-message
+ *       Listens on the root window as a desktop does for start-up notification; prints "ready",
+ *       then the first whole message sent (_NET_STARTUP_INFO_BEGIN and its continuations) and
+ *       ends.
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
@@ -43,7 +56,8 @@ static const char window_name[] = "veltoro";
 static int usage(void) {
   fprintf(stderr,
           "usage: veltoro_x11_helper close WINDOW | hints WINDOW | windows | first-frame PROGRAM "
-          "[ARGS...] | bare-window\n");
+          "[ARGS...] | bare-window | frame-extents L R T B | outer WINDOW | managed | "
+          "class WINDOW | startup-id WINDOW | startup-message\n");
   return 2;
 }
 
@@ -94,25 +108,21 @@ static Window parse_window(const char* id_text) {
   return (Window)id;
 }
 
-static int close_window(const char* id_text) {
+/* Runs what(display, window) for the window a command-line argument names, on a connection of
+ * its own; 2 for a bad id, 1 without a display. */
+static int on_window(const char* id_text, int (*what)(Display*, Window)) {
   const Window window = parse_window(id_text);
   if (window == 0)
     return 2;
   Display* display = open_display();
   if (display == NULL)
     return 1;
-  const int status = send_close(display, window);
+  const int status = what(display, window);
   XCloseDisplay(display);
   return status;
 }
 
-static int print_hints(const char* id_text) {
-  const Window window = parse_window(id_text);
-  if (window == 0)
-    return 2;
-  Display* display = open_display();
-  if (display == NULL)
-    return 1;
+static int print_hints(Display* display, Window window) {
   XSizeHints size;
   long supplied = 0;
   memset(&size, 0, sizeof size);
@@ -152,7 +162,6 @@ static int print_hints(const char* id_text) {
   printf("\n");
   if (data != NULL)
     XFree(data);
-  XCloseDisplay(display);
   return 0;
 }
 
@@ -385,18 +394,137 @@ static int frame_extents(char** sizes) {
   }
 }
 
+/* The child of the root window that holds the window (the window itself when unframed). */
+static Window outermost(Display* display, Window window) {
+  const Window root = DefaultRootWindow(display);
+  for (;;) {
+    Window root_return = 0, parent = 0, *children = NULL;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root_return, &parent, &children, &count))
+      return window;
+    if (children != NULL)
+      XFree(children);
+    if (parent == root || parent == 0)
+      return window;
+    window = parent;
+  }
+}
+
+/* The window's property (any type) and its item count; NULL when it has none. XFree it. */
+static unsigned char* read_property(Display* display, Window window, const char* name,
+                                    unsigned long* items) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long after = 0;
+  unsigned char* data = NULL;
+  *items = 0;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, items, &after, &data) != Success)
+    return NULL;
+  return data;
+}
+
+static int print_outer(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, outermost(display, window), &attributes))
+    return 1;
+  printf("%d %d %d %d\n", attributes.x, attributes.y,
+         attributes.width + 2 * attributes.border_width,
+         attributes.height + 2 * attributes.border_width);
+  return 0;
+}
+
+static int window_manager_present(void) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  unsigned long items = 0;
+  unsigned char* data =
+      read_property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", &items);
+  const int present = data != NULL && items == 1;
+  if (data != NULL)
+    XFree(data);
+  XCloseDisplay(display);
+  return present ? 0 : 1;
+}
+
+static int print_class(Display* display, Window window) {
+  XClassHint hint = {NULL, NULL};
+  if (XGetClassHint(display, window, &hint)) {
+    printf("%s %s\n", hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+  }
+  return 0;
+}
+
+static int print_startup_id(Display* display, Window window) {
+  unsigned long items = 0;
+  unsigned char* data = read_property(display, window, "_NET_STARTUP_ID", &items);
+  printf("%.*s\n", data != NULL ? (int)items : 0, data != NULL ? (const char*)data : "");
+  if (data != NULL)
+    XFree(data);
+  return 0;
+}
+
+static int print_startup_message(void) {
+  Display* display = open_display();
+  if (display == NULL)
+    return 1;
+  const Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+  XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+  XSync(display, False);
+  printf("ready\n");
+  fflush(stdout);
+  char message[4096];
+  size_t length = 0;
+  int started = 0;
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != ClientMessage || event.xclient.format != 8)
+      continue;
+    if (event.xclient.message_type == begin) {
+      started = 1;
+      length = 0;
+    } else if (event.xclient.message_type != more || !started) {
+      continue;
+    }
+    for (int i = 0; i < 20 && length < sizeof message - 1; ++i) {
+      if (event.xclient.data.b[i] == '\0') {
+        message[length] = '\0';
+        printf("%s\n", message);
+        XCloseDisplay(display);
+        return 0;
+      }
+      message[length++] = event.xclient.data.b[i];
+    }
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc == 2 && strcmp(argv[1], "windows") == 0)
     return list_windows();
   if (argc == 3 && strcmp(argv[1], "close") == 0)
-    return close_window(argv[2]);
+    return on_window(argv[2], send_close);
   if (argc == 3 && strcmp(argv[1], "hints") == 0)
-    return print_hints(argv[2]);
+    return on_window(argv[2], print_hints);
   if (argc >= 3 && strcmp(argv[1], "first-frame") == 0)
     return first_frame(argv + 2);
   if (argc == 2 && strcmp(argv[1], "bare-window") == 0)
     return bare_window();
   if (argc == 6 && strcmp(argv[1], "frame-extents") == 0)
     return frame_extents(argv + 2);
+  if (argc == 3 && strcmp(argv[1], "outer") == 0)
+    return on_window(argv[2], print_outer);
+  if (argc == 2 && strcmp(argv[1], "managed") == 0)
+    return window_manager_present();
+  if (argc == 3 && strcmp(argv[1], "class") == 0)
+    return on_window(argv[2], print_class);
+  if (argc == 3 && strcmp(argv[1], "startup-id") == 0)
+    return on_window(argv[2], print_startup_id);
+  if (argc == 2 && strcmp(argv[1], "startup-message") == 0)
+    return print_startup_message();
   return usage();
 }

@@ -71,13 +71,13 @@ void Tvel::FormClose() {
 
 void Tvel::final() {
   if (closing)
-    platform.end_process();
+    platform.end_process(tables_unsaved ? 1 : 0);  // the display lost while the save's box is up
   closing = true;
   platform.set_timer(TimerId::polozka, false);
   // The objects live until the process ends; nothing of the game runs after the save below, so
   // releasing them one by one would only cost time at shutdown.
-  save_tables();
-  platform.end_process();
+  // The status tells whoever started the game that the scores of this run were not kept.
+  platform.end_process(save_tables() ? 0 : 1);
   std::abort();  // end_process never returns
 }
 

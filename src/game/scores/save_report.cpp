@@ -18,6 +18,7 @@ std::string full_path(const std::string& path) {
 }  // namespace
 
 void Tvel::report_unsaved_tables(const unsaved_report& report) {
+  tables_unsaved = true;
   // Short lines: a message box does not wrap its text.
   const std::string file = full_path(table_file_name);
   std::string text =

@@ -101,9 +101,9 @@ void Tvel::load_tables() {
     shown_table = 0;
 }
 
-void Tvel::save_tables() {
+bool Tvel::save_tables() {
   if (!tables_loaded || table_file_not_kept)
-    return;
+    return true;  // nothing of this run to keep here (told at start when it was not ours)
   // A link is followed only as the load followed it: one made by this user or root.
   const file_place place = locate_file(table_file_name);
   if (place.kind != place_kind::usable) {
@@ -123,7 +123,7 @@ void Tvel::save_tables() {
     report.reason = reason;
     report.old_file = place.kind != place_kind::failed;
     report_unsaved_tables(report);
-    return;
+    return false;
   }
   remove_leftover_temporaries(place, std::time(nullptr));
   const WindowRect window = platform.window_rect();
@@ -160,7 +160,7 @@ void Tvel::save_tables() {
     report.rejected = saved.rejected;
     report.keepsake = saved.keepsake;
     report_unsaved_tables(report);
-    return;
+    return false;
   }
   make_durable(place);
   // The file is now what this copy wrote; a later save compares against that.
@@ -168,6 +168,7 @@ void Tvel::save_tables() {
   table_file_seen.valid = true;
   table_file_seen.bytes = saved.bytes;
   table_file_seen.tables = saved.tables;
+  return true;
 }
 
 }  // namespace veltoro

@@ -82,8 +82,9 @@ void HeadlessPlatform::play_sound(uint8_t cue, std::span<const int16_t> samples,
     clock_ms += static_cast<int64_t>(samples.size() / 2 * 1000 / 44100);
 }
 
-void HeadlessPlatform::end_process() {
+void HeadlessPlatform::end_process(int status) {
   ended = true;
+  exit_status = status;
   throw ProcessEnded{};
 }
 

@@ -49,7 +49,7 @@ class HeadlessPlatform final : public Platform {
   void show_notice(const std::string& title, const std::string& text) override {
     notices_shown.push_back({title, text});
   }
-  [[noreturn]] void end_process() override;
+  [[noreturn]] void end_process(int status) override;
 
   // ---- Test controls ----
   // Queues events, delivered by the next process_messages in the order queued.
@@ -79,6 +79,7 @@ class HeadlessPlatform final : public Platform {
   std::vector<ErrorRecord> errors_shown;   // the message boxes, in order (none ever blocks)
   std::vector<ErrorRecord> notices_shown;  // the start-up messages, in order (none blocks)
   bool ended = false;
+  int exit_status = -1;  // what end_process was given
   ScreenSize screen{1920, 1080};
   WindowRect window{240, 225, 646, 509};
 

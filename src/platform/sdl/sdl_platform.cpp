@@ -12,6 +12,7 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/window_setup.h"
+#include "platform/sdl/x11_window.h"
 
 namespace veltoro {
 
@@ -53,23 +54,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
     SDL_Quit();
     return nullptr;
   }
-  // The window is still hidden: it appears at its final size.
-  int design_left = 0, design_top = 0;
-  SDL_GetWindowPosition(window, &design_left, &design_top);
-  if (display.fullscreen) {
-    // Covering the screen already, so it fills it also where no window manager acts on the
-    // full-screen request (a bare X server).
-    SDL_Rect screen{};
-    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
-      SDL_SetWindowPosition(window, screen.x, screen.y);
-      SDL_SetWindowSize(window, screen.w, screen.h);
-    }
-    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else if (display.scale > 1)
-    SDL_SetWindowSize(window, frame_width * display.scale, frame_height * display.scale);
+  // The window is still hidden: it appears at its final size and place.
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform(window, display));
-  platform->kept_left_ = design_left;
-  platform->kept_top_ = design_top;
+  SDL_GetWindowPosition(window, &platform->kept_left_, &platform->kept_top_);
+  platform->frame_borders_ = platform->borders();
+  platform->startup_id_ = take_startup_id(window);
+  platform->fit_scale_to_display(display.scale);
+  if (display.fullscreen)
+    platform->enter_full_screen();
   open_platform = platform.get();
   on_display_lost(window, &SdlPlatform::display_lost);
   return platform;
@@ -83,14 +75,15 @@ void SdlPlatform::display_lost() {
   platform->display_lost_ = true;
   if (platform->handler_ != nullptr)
     platform->handler_->close_requested();
-  platform->end_process();
+  platform->end_process(0);
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
     : window_(window),
       shown_(frame_width, frame_height),
-      fullscreen_(display.fullscreen),
-      view_{display.fullscreen ? 1 : display.scale, 0, 0},
+      fullscreen_(false),
+      fit_(display.fit),
+      windowed_scale_(1),
       timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)},
       sound_(std::make_unique<SdlSound>()) {
   std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
@@ -100,12 +93,23 @@ SdlPlatform::~SdlPlatform() {
   if (open_platform == this)
     open_platform = nullptr;
   sound_.reset();
+  SDL_FreeSurface(enlarged_);
+  SDL_FreeSurface(reduced_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void SdlPlatform::show() {
+  if (!fullscreen_)
+    move_frame_to_kept();
   SDL_ShowWindow(window_);
+  if (!fullscreen_) {
+    // Where the window manager put it, now that it is shown, and set right if that is amiss.
+    move_frame_to_kept();
+    placed_ = true;
+  }
+  complete_startup(window_, startup_id_);
+  startup_id_.clear();
   repaint();
 }
 
@@ -135,10 +139,14 @@ void SdlPlatform::repaint() {
   const int width = std::min(surface->w, shown_.width);
   const int height = std::min(surface->h, shown_.height);
   if (fullscreen_)
-    view_ = fitted_view(surface->w, surface->h);
+    view_ = full_screen_view(surface->w, surface->h, fit_);
+  else
+    view_ = whole_view(windowed_scale_);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
     return;
-  if (view_.plain()) {
+  if (view_.smooth()) {
+    paint_smoothed(*surface);
+  } else if (view_.plain()) {
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, shown_.pixels.data(),
                       shown_.width * static_cast<int>(sizeof(uint32_t)), surface->format->format,
                       surface->pixels, surface->pitch);
@@ -151,22 +159,11 @@ void SdlPlatform::repaint() {
 }
 
 void SdlPlatform::paint_enlarged(SDL_Surface& surface) {
-  const int width = std::min(view_.width(), surface.w - view_.left);
-  const int height = std::min(view_.height(), surface.h - view_.top);
+  const int width = std::min(view_.width, surface.w - view_.left);
+  const int height = std::min(view_.height, surface.h - view_.top);
   if (width <= 0 || height <= 0)
     return;
-  // Black around the frame (nothing when the frame fills the window).
-  const Uint32 black = SDL_MapRGB(surface.format, 0, 0, 0);
-  const int right = view_.left + width;
-  const int bottom = view_.top + height;
-  const SDL_Rect margins[] = {{0, 0, surface.w, view_.top},
-                              {0, bottom, surface.w, surface.h - bottom},
-                              {0, view_.top, view_.left, height},
-                              {right, view_.top, surface.w - right, height}};
-  for (const SDL_Rect& margin : margins) {
-    if (margin.w > 0 && margin.h > 0)
-      SDL_FillRect(&surface, &margin, black);
-  }
+  blacken_margins(surface, width, height);
   // Each frame row once, enlarged along the row, then copied down to the rows it covers.
   const bool same_format = surface.format->format == SDL_PIXELFORMAT_RGB888;
   const int bytes_per_pixel = surface.format->BytesPerPixel;
@@ -217,7 +214,7 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
     repaint();
     return;
   }
-  if (handler_ == nullptr)
+  if (takes_key(event) || handler_ == nullptr)
     return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -271,50 +268,6 @@ int64_t SdlPlatform::local_time_ms() {
   return local_wall_clock_ms();
 }
 
-ScreenSize SdlPlatform::screen_size() const {
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(0, &bounds) != 0)
-    return {};
-  return {bounds.w, bounds.h};
-}
-
-SdlPlatform::Borders SdlPlatform::borders() const {
-  Borders b;
-  if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0)
-    return {};
-  return b;
-}
-
-WindowRect SdlPlatform::window_rect() const {
-  if (fullscreen_)
-    return {kept_left_, kept_top_, frame_width, frame_height};
-  int x = 0, y = 0, width = 0, height = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  SDL_GetWindowSize(window_, &width, &height);
-  const Borders b = borders();
-  return {x - b.left, y - b.top, width + b.left + b.right, height + b.top + b.bottom};
-}
-
-void SdlPlatform::set_window_top(int top) {
-  if (fullscreen_) {
-    kept_top_ = top;
-    return;
-  }
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  SDL_SetWindowPosition(window_, x, top + borders().top);
-}
-
-void SdlPlatform::set_window_left(int left) {
-  if (fullscreen_) {
-    kept_left_ = left;
-    return;
-  }
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  SDL_SetWindowPosition(window_, left + borders().left, y);
-}
-
 void SdlPlatform::play_sound(uint8_t, std::span<const int16_t> samples, bool wait) {
   sound_->play(samples, wait);
 }
@@ -336,9 +289,9 @@ void SdlPlatform::show_notice(const std::string& title, const std::string& text)
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_);
 }
 
-void SdlPlatform::end_process() {
+void SdlPlatform::end_process(int status) {
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(status);
 }
 
 }  // namespace veltoro

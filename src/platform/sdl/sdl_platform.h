@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_keycode.h>
 #include <SDL_video.h>
 
 #include <array>
@@ -39,6 +40,13 @@ class SdlPlatform final : public Platform {
   [[noreturn]] void run();
   // The SDL window, for checks of the platform itself.
   SDL_Window* window() const { return window_; }
+  // Where the frame lies in the window now, for checks of the platform itself.
+  const FrameView& view() const { return view_; }
+  // Whether the window covers the screen now.
+  bool full_screen() const { return fullscreen_; }
+  // Switches between the window and full screen (F11): the window comes back at its
+  // place and scale.
+  void toggle_full_screen();
 
   // ---- Platform ----
   void set_event_handler(WindowEvents* handler) override { handler_ = handler; }
@@ -55,7 +63,7 @@ class SdlPlatform final : public Platform {
   void play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) override;
   void show_error(const std::string& title, const std::string& text) override;
   void show_notice(const std::string& title, const std::string& text) override;
-  [[noreturn]] void end_process() override;
+  [[noreturn]] void end_process(int status) override;
 
  private:
   // The decoration around the client area (all zero while the window manager has not told).
@@ -76,20 +84,51 @@ class SdlPlatform final : public Platform {
   // Milliseconds until the next due tick, or -1 when both timers are off.
   int64_t next_tick_in() const;
   Borders borders() const;
+  // Black around the frame's shown width x height (nothing when the frame fills the window).
+  void blacken_margins(SDL_Surface& surface, int width, int height) const;
+  // Shows the frame enlarged by view_ and reduced smoothly to its size, black around it.
+  void paint_smoothed(SDL_Surface& surface);
+  // Whether the key event is one of the full-screen keys (F11), which the platform
+  // takes for itself; their press switches.
+  bool takes_key(const SDL_Event& event);
+  // Fits the windowed scale to the usable area of the window's display, saying so on stderr
+  // when it has to shrink.
+  void fit_scale_to_display(int asked);
+  // Covers the window's display, also where no window manager acts on the request.
+  void enter_full_screen();
+  // Moves the window so that its frame's top-left corner is at (kept_left_, kept_top_), and checks
+  // where it landed: window managers differ in what a requested position means.
+  void move_frame_to_kept();
+  // Waits a little for the window manager to move the window from (x, y) and leaves the client
+  // area's new origin there; false when it did not move or its place cannot be read.
+  bool wait_for_move(int& x, int& y) const;
   // A window pixel's column and row in the frame.
-  int frame_x(int window_x) const { return frame_coordinate(window_x, view_.left, view_.scale); }
-  int frame_y(int window_y) const { return frame_coordinate(window_y, view_.top, view_.scale); }
+  int frame_x(int window_x) const {
+    return frame_coordinate(window_x, view_.left, view_.width, frame_width);
+  }
+  int frame_y(int window_y) const {
+    return frame_coordinate(window_y, view_.top, view_.height, frame_height);
+  }
 
   SDL_Window* window_;
   WindowEvents* handler_ = nullptr;
   Bitmap32 shown_;  // what the window shows: the last presented frame
   bool fullscreen_;
+  FullScreenFit fit_;
+  int windowed_scale_;                  // the window's scale when it is not full screen
   FrameView view_;                      // where the frame lies in the window
   std::vector<uint32_t> enlarged_row_;  // one enlarged row, for surfaces of another format
-  // Full screen, the window does not move: the place the game gives it is kept for the table
-  // file, so a windowed run later finds the window where it was.
+  SDL_Surface* enlarged_ = nullptr;     // the whole frame enlarged, before a smooth reduction
+  SDL_Surface* reduced_ = nullptr;      // the reduced frame, for window surfaces of another format
+  // The frame's place the game gives: the window goes there when it is first shown and when it
+  // leaves full screen (full screen it does not move, so a windowed run later finds the window
+  // where it was).
   int kept_left_ = 0;
   int kept_top_ = 0;
+  bool placed_ = false;            // shown at least once, as a window
+  Borders frame_borders_;          // the window manager's frame, learned before showing
+  std::string startup_id_;         // the desktop's start-up id, ended once the window shows
+  SDL_Keycode taken_release_ = 0;  // the release of a full-screen key, kept from the game
   std::array<TimerSchedule, 2> timers_;
   std::unique_ptr<SdlSound> sound_;
   bool display_lost_ = false;      // no more message boxes or window calls

@@ -22,8 +22,9 @@ bool init_video_driver(const char* driver) {
 
 bool start_video(std::string& error) {
   SDL_SetHint(SDL_HINT_APP_NAME, application_title);
-  // X11 takes the window class from here; a player's own setting wins.
-  setenv("SDL_VIDEO_X11_WMCLASS", application_title, 0);
+  // Wayland names the application by its desktop entry; a player's own setting wins. (X11's
+  // window class is set on the window itself.)
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktop_id, 0);
   // Software frames go straight to X11 shared memory; no OpenGL is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without it X11 drops the click that focuses the window.

@@ -6,6 +6,7 @@
 
 #include "assets/resources.h"
 #include "core/bitmap32.h"
+#include "platform/sdl/x11_window.h"
 
 namespace veltoro {
 
@@ -92,6 +93,7 @@ SDL_Window* create_game_window(std::string& error) {
     return nullptr;
   }
   set_icon(window);
+  set_window_class(window);
   learn_frame_size(window);
   // Key releases are all the game reads; no input method should swallow them.
   SDL_StopTextInput();

@@ -6,9 +6,11 @@
 
 namespace veltoro {
 
-// The window's caption, and the application title the task bar and the window class show.
+// The window's caption, and the application title the task bar shows.
 inline constexpr const char* window_caption = "veltoro";
 inline constexpr const char* application_title = "Veltoro 2.0";
+// The desktop entry's name without ".desktop", which Wayland takes as the application's id.
+inline constexpr const char* desktop_id = "net.veltoro.veltoro";
 // What the client area shows before the first frame: the desktop's button-face grey.
 inline constexpr uint32_t empty_background = 0x00F0F0F0;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Cue {
   const char* name;
   double seconds;
 };
+
+// The cue as test listings show it.
+void PrintTo(const Cue& cue, std::ostream* out) {
+  *out << cue.name << " (" << cue.seconds << " s)";
+}
 
 class SoundFile : public testing::TestWithParam<Cue> {};
 

@@ -16,6 +16,7 @@
 #include "assets/resources.h"
 #include "assets/sprite_load.h"
 #include "support/alloc_counter.h"
+#include "support/param_name.h"
 
 namespace veltoro {
 namespace {
@@ -109,13 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"larger than frame", 700, 520, -30, -20},
         Placement{"far away", 44, 32, 2000000000, -2000000000},
         Placement{"far away negative", 44, 32, -2147483647, 2147483647}),
-    [](const testing::TestParamInfo<Placement>& info) {
-      std::string name = info.param.where;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-          c = '_';
-      return name;
-    });
+    [](const testing::TestParamInfo<Placement>& info) { return param_name(info.param.where); });
 
 TEST(DrawSprite, NegativeXStartsAtSpriteColumnMinusX) {
   Bitmap32 frame = filled_frame();

@@ -14,6 +14,7 @@ struct CommandCase {
   int scale;
   bool fullscreen;
   std::string error;  // the start of the expected error, when refused
+  FullScreenFit fit = FullScreenFit::automatic;
 };
 
 TEST(CommandLine, EachArgumentListGivesItsActionAndWindow) {
@@ -43,6 +44,17 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndWindow) {
       {{"--help", "--bogus"}, refuse, 0, false, "unknown option '--bogus'"},
       {{"--scalex", "2"}, refuse, 0, false, "unknown option '--scalex'"},
       {{"board.tab"}, refuse, 0, false, "unexpected argument 'board.tab'"},
+      {{"--fullscreen=sharp"}, play, 1, true, "", FullScreenFit::sharp},
+      {{"--fullscreen=fit", "--scale=2"}, play, 2, true, "", FullScreenFit::fit},
+      {{"--fullscreen=fit", "--fullscreen"}, play, 1, true, "", FullScreenFit::automatic},
+      {{"--fullscreen=wide"}, refuse, 0, false, "--fullscreen= needs sharp or fit, not 'wide'"},
+      {{"--fullscreen="}, refuse, 0, false, "--fullscreen= needs sharp or fit, not ''"},
+      // "--" ends the options: nothing after it is one, and the game takes no other arguments.
+      {{"--"}, play, 1, false, ""},
+      {{"--scale", "2", "--"}, play, 2, false, ""},
+      {{"--", "--help"}, refuse, 0, false, "unexpected argument '--help'"},
+      {{"--", "--"}, refuse, 0, false, "unexpected argument '--'"},
+      {{"--scale", "--"}, refuse, 0, false, "--scale needs a whole number from 1 to 4, not '--'"},
   };
   for (const CommandCase& c : cases) {
     std::string what;
@@ -56,6 +68,7 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndWindow) {
     } else {
       EXPECT_EQ(got.display.scale, c.scale) << what;
       EXPECT_EQ(got.display.fullscreen, c.fullscreen) << what;
+      EXPECT_EQ(got.display.fit, c.fit) << what;
       EXPECT_EQ(got.error, "") << what;
     }
   }
@@ -66,10 +79,12 @@ TEST(CommandLine, TheHelpStartsWithTheUsageAndNamesEveryOption) {
   const std::string help = help_text();
   EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "the usage is one line";
   EXPECT_EQ(help.substr(0, usage.size()), usage);
-  for (const char* option : {"--scale N", "--fullscreen", "--help", "--version"}) {
+  for (const char* option : {"--scale N", "--fullscreen", "--help", "--version", "--"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_NE(help.find(option, usage.size()), std::string::npos) << option;
   }
+  for (const char* choice : {"--fullscreen=sharp", "--fullscreen=fit", "F11"})
+    EXPECT_NE(help.find(choice, usage.size()), std::string::npos) << choice;
 }
 
 }  // namespace

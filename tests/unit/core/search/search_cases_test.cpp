@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "core/search/search.h"
@@ -18,6 +19,17 @@ namespace {
 using search_function = search_result (*)(const search_request&, RandomSource&, search_trace*);
 using Draws = std::vector<ScriptedRandom::Draw>;
 
+// One of the two searches the cases run, named.
+struct SearchUnderTest {
+  const char* name;
+  search_function run;
+};
+
+// The search as test listings show it (not its address, which differs between builds).
+void PrintTo(const SearchUnderTest& search, std::ostream* out) {
+  *out << search.name;
+}
+
 constexpr position_rows start_rows = {"........", "........", "........", "...xo...",
                                       "...ox...", "........", "........", "........"};
 // Side +1 has played (4,3) from the start.
@@ -28,7 +40,7 @@ constexpr position_rows two_moves = {"xoo.....", "........", "........", "......
                                      "........", "........", "........", "xooo...."};
 
 // Every hand-checked case runs on both searches: the reference and the one the game plays with.
-struct SearchTest : ::testing::TestWithParam<search_function> {
+struct SearchTest : ::testing::TestWithParam<SearchUnderTest> {
   ScriptedRandom random;
   search_request request;
   search_trace trace;
@@ -40,7 +52,7 @@ struct SearchTest : ::testing::TestWithParam<search_function> {
     request.level = level;
     request.depth = depth;
     request.side = side;
-    result = GetParam()(request, random, &trace);
+    result = GetParam().run(request, random, &trace);
     return result.value;
   }
   // The cell the search chose; it must have chosen one.
@@ -177,7 +189,7 @@ TEST_P(SearchTest, AMoveTakingEveryOpposingStoneIsWorthTenThousandAndNotSearched
   search_trace one_ply;
   search_request one_ply_request = request;
   one_ply_request.depth = 1;
-  GetParam()(one_ply_request, random, &one_ply);
+  GetParam().run(one_ply_request, random, &one_ply);
   EXPECT_EQ(one_ply.nodes, 3u);
   EXPECT_GT(trace.nodes, one_ply.nodes);
 }
@@ -342,10 +354,10 @@ TEST_P(SearchTest, TellsTheGhostIsEmptiedOnlyAfterTrialMoves) {
   EXPECT_FALSE(result.ghost_reset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, SearchTest, ::testing::Values(&search_move, &reference_search),
-                         [](const auto& info) {
-                           return std::string(info.index == 0 ? "Fast" : "Reference");
-                         });
+INSTANTIATE_TEST_SUITE_P(Both, SearchTest,
+                         ::testing::Values(SearchUnderTest{"Fast", &search_move},
+                                           SearchUnderTest{"Reference", &reference_search}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The bitboard search reads its roundings from tables; they must be the floating-point ones,
 // halves going to the even integer.

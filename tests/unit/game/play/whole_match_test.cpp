@@ -2,6 +2,8 @@
 // every move is checked against the rules and the score rule.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/play_script.h"
 
 namespace veltoro::playing_test {
@@ -9,6 +11,11 @@ namespace {
 
 // How a person makes one move.
 enum class Hand { mouse, keyboard };
+
+// The hand as test listings show it.
+void PrintTo(Hand hand, std::ostream* out) {
+  *out << (hand == Hand::mouse ? "mouse" : "keyboard");
+}
 
 class WholeMatchTest : public PlayingTest, public ::testing::WithParamInterface<Hand> {
  protected:

@@ -4,8 +4,10 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 
+#include "support/param_name.h"
 #include "support/test_game.h"
 
 namespace veltoro {
@@ -57,6 +59,11 @@ struct Case {
   Match match;
   std::optional<Expected> row;
 };
+
+// The case as test listings show it.
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 const Case cases[] = {
     {"a draw above rank 10 gives no row", {0, 0, 1500, 1500}, std::nullopt},
@@ -140,12 +147,7 @@ TEST_P(RecordResult, MakesTheRowAndPreparesNameEntryOrReturnsToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Results, RecordResult, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p != '\0'; ++p) {
-                             if (std::isalnum(static_cast<unsigned char>(*p)))
-                               name += *p;
-                           }
-                           return name;
+                           return param_name(info.param.name);
                          });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace veltoro {
@@ -28,6 +29,77 @@ TEST(FrameScaling, TheFittedViewIsTheLargestWholeScaleCentred) {
     EXPECT_EQ(got.scale, c.expected.scale) << c.width << "x" << c.height;
     EXPECT_EQ(got.left, c.expected.left) << c.width << "x" << c.height;
     EXPECT_EQ(got.top, c.expected.top) << c.width << "x" << c.height;
+  }
+}
+
+TEST(FrameScaling, FullScreenTakesTheWholeScaleUnlessAQuarterOfTheScreenIsLeftUnused) {
+  struct Case {
+    int width, height;
+    FullScreenFit fit;
+    FrameView expected;
+  };
+  using enum FullScreenFit;
+  for (const Case& c : std::initializer_list<Case>{
+           {1366, 768, automatic, {2, 171, 0, 1024, 768}},  // 1x would cover 29 %
+           {1366, 768, sharp, {1, 363, 144, 640, 480}},
+           {1920, 1080, automatic, {3, 240, 0, 1440, 1080}},  // 2x would cover 59 %
+           {1920, 1080, fit, {3, 240, 0, 1440, 1080}},
+           {1280, 1024, automatic, {2, 0, 32, 1280, 960}},    // 94 %: sharp
+           {1280, 1024, fit, {2, 0, 32, 1280, 960}},          // a whole scale fits exactly
+           {2560, 1440, automatic, {3, 320, 0, 1920, 1440}},  // exactly 75 % used: sharp
+           {3840, 2160, automatic, {5, 480, 0, 2880, 2160}},
+           {1440, 900, automatic, {2, 120, 0, 1200, 900}},
+           {1000, 2000, automatic, {2, 0, 625, 1000, 750}},  // a portrait screen: the width decides
+           {640, 480, automatic, {1, 0, 0, 640, 480}},
+           {600, 400, fit, {1, 0, 0, 640, 480}},  // smaller than the frame: as the sharp view
+       }) {
+    const FrameView got = full_screen_view(c.width, c.height, c.fit);
+    const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+    EXPECT_EQ(got.scale, c.expected.scale) << what;
+    EXPECT_EQ(got.left, c.expected.left) << what;
+    EXPECT_EQ(got.top, c.expected.top) << what;
+    EXPECT_EQ(got.width, c.expected.width) << what;
+    EXPECT_EQ(got.height, c.expected.height) << what;
+    EXPECT_EQ(got.smooth(), got.width != frame_width * got.scale) << what;
+  }
+}
+
+TEST(FrameScaling, ALargerScaleThanTheScreenHoldsShrinksToTheLargestThatFits) {
+  struct Case {
+    int asked, width, height, across, down, expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {2, 1366, 768, 2, 21, 1},  // a laptop with a title bar: 960 + 21 > 768
+           {2, 1600, 900, 0, 0, 1},
+           {2, 1920, 1080, 2, 21, 2},
+           {4, 1920, 1080, 2, 21, 2},
+           {3, 1920, 1440, 0, 0, 3},   // exactly the screen, without a frame
+           {3, 1920, 1440, 2, 21, 2},  // with one, not
+           {1, 600, 400, 0, 0, 1},     // never below 1
+           {4, 2600, 2000, 2, 21, 4},
+       }) {
+    EXPECT_EQ(fitting_scale(c.asked, c.width, c.height, c.across, c.down), c.expected)
+        << c.asked << " on " << c.width << "x" << c.height;
+  }
+}
+
+TEST(FrameScaling, WindowPixelsOfASmoothedViewMapBackInProportion) {
+  struct Case {
+    int window, edge, shown, frame, expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {171, 171, 1024, 640, 0},
+           {172, 171, 1024, 640, 0},
+           {173, 171, 1024, 640, 1},
+           {1194, 171, 1024, 640, 639},
+           {1195, 171, 1024, 640, 640},
+           {170, 171, 1024, 640, -1},
+           {0, 171, 1024, 640, -107},
+           {767, 0, 768, 480, 479},
+           {768, 0, 768, 480, 480},
+       }) {
+    EXPECT_EQ(frame_coordinate(c.window, c.edge, c.shown, c.frame), c.expected)
+        << c.window << " from " << c.edge << ", " << c.frame << " shown as " << c.shown;
   }
 }
 
