@@ -1,8 +1,8 @@
 """The Windows build end to end under wine, in a private Xvfb with openbox as the window manager:
 the installer's silent install into a fresh wine prefix, the game started from the installed
 Start-menu shortcut, its main menu against the Linux build's, a match with keys and clicks, a
-close through the title bar's close button, the table file read by both builds alike, and the
-silent uninstall that leaves only the scores.
+close through the title bar's close button, the save at the end of the session (log-off), the
+table file read by both builds alike, and the silent uninstall that leaves only the scores.
 
 Run by scripts/windows --test, which gives it a fresh wine prefix (WINEPREFIX) and these:
     VELTORO_SETUP           the installer
@@ -26,13 +26,15 @@ import harness  # noqa: E402
 import match_steps  # noqa: E402
 import test_play  # noqa: E402
 
-SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 # A table file the Linux game saved: accented names in every table.
-LINUX_SAVED = os.path.join(SOURCE_DIR, "fuzz", "corpus", "table_file", "saved_by_the_game")
-# Where the demonstration match plays on the main menu: the board at the bottom left (its right
-# end under the menu window). Its players and moves come from the clock, so they differ
-# between any two starts.
-DEMO_BOX = (0, 182, 400, 480)
+LINUX_SAVED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "linux_saved.tab")
+# Where the demonstration match plays on the main menu: the board at the bottom left, from
+# y 170 (its top row's stones stand above the board's edge) and left of x 400, less the menu
+# window over its right end. Its players and moves come from the clock, so they differ between
+# any two starts.
+def in_demonstration(x, y):
+    return x < 400 and y >= 170 and not (x >= 320 and y < 440)
+
 
 USER = pwd.getpwuid(os.getuid()).pw_name
 PROFILE = os.path.join(os.environ.get("WINEPREFIX", ""), "drive_c", "users", USER)
@@ -196,10 +198,9 @@ class WineEndToEnd(test_play.Play):
         linux_menu = match_steps.menu_at_rest(linux)
         linux.close()
         differing = differing_pixels(windows_menu, linux_menu)
-        outside = [p for p in differing if not (DEMO_BOX[0] <= p[0] < DEMO_BOX[2] and
-                                                DEMO_BOX[1] <= p[1] < DEMO_BOX[3])]
+        outside = [p for p in differing if not in_demonstration(*p)]
         print(f"main menu: {len(differing)} of 640x480 pixels differ, all but {len(outside)} "
-              f"in the demonstration's board {DEMO_BOX}", file=sys.stderr)
+              f"on the demonstration's board", file=sys.stderr)
         if outside:
             self.save_screenshot(windows_menu, "windows")
             self.save_screenshot(linux_menu, "linux")
@@ -210,6 +211,20 @@ class WineEndToEnd(test_play.Play):
     def test_two_people_play_with_keys_and_clicks_then_leave(self):
         super().test_two_people_play_with_keys_and_clicks_then_leave()
         self.games[-1].wait_exit(timeout=15)  # closed by its window's close request: saved
+
+    def test_3_the_end_of_the_session_saves(self):
+        saved = os.path.join(SCORES, "veltoro.tab")
+        before = os.stat(saved).st_mtime_ns
+        game = self.start_game()
+        match_steps.menu_at_rest(game)
+        time.sleep(0.05)  # a save now has a later time than the last one
+        # A log-off: WM_QUERYENDSESSION and WM_ENDSESSION to every window, then the end.
+        ended = subprocess.run(["wineboot", "--end-session"], env=self.server.environment(),
+                               capture_output=True, timeout=60)
+        self.assertEqual(ended.returncode, 0, ended.stderr)
+        game.wait_exit(timeout=15)
+        self.assertGreater(os.stat(saved).st_mtime_ns, before)
+        self.assertEqual(os.listdir(SCORES), ["veltoro.tab"])
 
     def test_4_the_table_file_reads_alike_both_ways(self):
         saved = os.path.join(SCORES, "veltoro.tab")
@@ -257,6 +272,7 @@ def main():
     order = ["test_1_the_silent_install_needs_no_administrator",
              "test_2_the_main_menu_at_rest_is_the_linux_frame_and_the_close_button_saves",
              "test_two_people_play_with_keys_and_clicks_then_leave",
+             "test_3_the_end_of_the_session_saves",
              "test_4_the_table_file_reads_alike_both_ways",
              "test_5_the_silent_uninstall_leaves_only_the_scores"]
     suite = unittest.TestSuite(WineEndToEnd(name) for name in order)

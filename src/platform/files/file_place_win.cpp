@@ -40,36 +40,29 @@ std::vector<uint8_t> owner_of(const std::wstring& path) {
   return sid;
 }
 
-std::vector<uint8_t> own_user() {
-  HANDLE token = nullptr;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
-    return {};
-  DWORD size = 0;
-  GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-  std::vector<uint8_t> data(size);
-  const bool got = size != 0 && GetTokenInformation(token, TokenUser, data.data(), size, &size);
-  CloseHandle(token);
-  if (!got)
-    return {};
-  const PSID sid = reinterpret_cast<TOKEN_USER*>(data.data())->User.Sid;
-  const auto* bytes = static_cast<const uint8_t*>(sid);
-  return {bytes, bytes + GetLengthSid(sid)};
-}
-
-bool trusted_sid(std::vector<uint8_t> sid) {
+// Whether the security identifier owner is this process's user, an administrator or the system.
+bool trusted_sid(const std::vector<uint8_t>& sid) {
   if (sid.empty())
     return false;
-  const PSID owner = sid.data();
+  const PSID owner = const_cast<uint8_t*>(sid.data());
   if (IsWellKnownSid(owner, WinLocalSystemSid) ||
       IsWellKnownSid(owner, WinBuiltinAdministratorsSid))
     return true;
-  std::vector<uint8_t> user = own_user();
-  return !user.empty() && EqualSid(owner, user.data());
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    return false;
+  // TOKEN_USER followed by the SID it points at.
+  alignas(TOKEN_USER) std::array<uint8_t, sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE> user{};
+  DWORD size = 0;
+  const bool got =
+      GetTokenInformation(token, TokenUser, user.data(), static_cast<DWORD>(user.size()), &size);
+  CloseHandle(token);
+  return got && EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid);
 }
 
-std::string sid_text(std::vector<uint8_t> sid) {
+std::string sid_text(const std::vector<uint8_t>& sid) {
   LPWSTR text = nullptr;
-  if (sid.empty() || !ConvertSidToStringSidW(sid.data(), &text))
+  if (sid.empty() || !ConvertSidToStringSidW(const_cast<uint8_t*>(sid.data()), &text))
     return "another user";
   std::string name = "made by " + utf8_text(text);
   LocalFree(text);
