@@ -194,6 +194,9 @@ class Tvel final : public WindowEvents {
   void mouse_up(MouseButton button, int x, int y) override { FormMouseUp(button, x, y); }
   void key_up(uint16_t key, uint8_t modifiers) override { FormFormKeyUp(key, modifiers); }
   void timer_tick(TimerId timer) override;
+  // Which coming polozka ticks change nothing but the computer's countdown, or nothing at all
+  // (play/tick_outlook.cpp).
+  TickOutlook tick_outlook(TimerId timer) const override;
   void close_requested() override { FormClose(); }
 
   // True until the first uvodhry tick: every input and timer handler returns at once.

@@ -10,9 +10,10 @@
 
 #include "platform/command_line.h"
 #include "platform/platform.h"
+#include "platform/quiet_sleep.h"
 #include "platform/sdl/frame_scaling.h"
 #include "platform/sdl/sdl_sound.h"
-#include "platform/sdl/timer_schedule.h"
+#include "platform/timer_schedule.h"
 
 union SDL_Event;
 struct SDL_Surface;
@@ -35,7 +36,7 @@ class SdlPlatform final : public Platform {
   // Shows the window with the last presented frame (the empty background before the first).
   void show();
   // The top-level message loop: handles what is waiting, then sleeps until the next event or
-  // timer tick. Only end_process leaves it.
+  // the next timer tick that the game says matters. Only end_process leaves it.
   [[noreturn]] void run();
   // The SDL window, for checks of the platform itself.
   SDL_Window* window() const { return window_; }
@@ -72,8 +73,11 @@ class SdlPlatform final : public Platform {
   // Shows the frame enlarged by view_ on the locked surface, black around it.
   void paint_enlarged(SDL_Surface& surface);
   void fire_due_timers();
-  // Milliseconds until the next due tick, or -1 when both timers are off.
-  int64_t next_tick_in() const;
+  // Plans the idle loop's sleep: milliseconds until it must wake (for a tick that matters or to
+  // rest the sound device), or -1 to wait for input alone.
+  int64_t plan_sleep();
+  // The time the timers count from: a tick delivered late runs as if at its own time.
+  int64_t timer_clock() const;
   Borders borders() const;
   // A window pixel's column and row in the frame.
   int frame_x(int window_x) const { return frame_coordinate(window_x, view_.left, view_.scale); }
@@ -90,6 +94,9 @@ class SdlPlatform final : public Platform {
   int kept_left_ = 0;
   int kept_top_ = 0;
   std::array<TimerSchedule, 2> timers_;
+  QuietSleep<2> quiet_;        // the ticks the idle loop sleeps through
+  int64_t late_tick_at_ = -1;  // while a late tick runs: the time it was due
+  bool signals_wake_ = false;  // an ending signal ends the loop's wait at once
   std::unique_ptr<SdlSound> sound_;
   bool display_lost_ = false;  // no more message boxes or window calls
 };
