@@ -1,10 +1,13 @@
 // Program entry: reads the command line, opens the window, builds the game in it and runs the
 // message loop.
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/random.h"
+#include "game/flow/start_assets.h"
 #include "game/tvel.h"
 #include "platform/command_line.h"
 #include "platform/sdl/sdl_platform.h"
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
     case veltoro::CommandAction::play:
       break;
   }
+  // The sprites and the font get ready while the window system starts.
+  auto start_assets = std::make_unique<veltoro::StartAssets>();
   std::string error;
   auto platform = veltoro::SdlPlatform::open(error, command.display);
   if (!platform) {
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
   }
   veltoro::GameRandom random;  // seeded from the clock by FormCreate
   veltoro::Tvel game(*platform, random);
+  game.start_assets = std::move(start_assets);
   platform->set_event_handler(&game);
   game.FormCreate();
   platform->show();

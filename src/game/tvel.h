@@ -14,6 +14,7 @@
 #include "core/scores/tscore_row.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
+#include "game/flow/start_assets.h"
 #include "platform/platform.h"
 #include "view/canvas.h"
 #include "view/draw_target.h"
@@ -61,6 +62,9 @@ class Tvel final : public WindowEvents {
   // final has begun: a close that reaches it again (the display lost during the save) only
   // ends the process, so the tables are saved once.
   bool closing = false;
+  // The sprites and the font, begun by the program entry before the window opened; FormCreate
+  // takes them from here, or makes them itself when there is none.
+  std::unique_ptr<StartAssets> start_assets;
   Bitmap32 back_buffer;            // the 640x480 frame every drawing goes into
   Bitmap32 row_strip;              // the band behind the name under edit, saved while it is edited
   std::unique_ptr<Canvas> canvas;  // text on the back buffer

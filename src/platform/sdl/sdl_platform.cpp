@@ -96,8 +96,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
       shown_(frame_width, frame_height),
       fullscreen_(display.fullscreen),
       view_{display.fullscreen ? 1 : display.scale, 0, 0},
-      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)},
-      sound_(std::make_unique<SdlSound>()) {
+      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)} {
   std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
 }
 
@@ -112,12 +111,20 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::show() {
   SDL_ShowWindow(window_);
   repaint();
+  // The sound device opens once the window is there: the first cue comes with the first glide.
+  sound();
+}
+
+SdlSound& SdlPlatform::sound() {
+  if (!sound_)
+    sound_ = std::make_unique<SdlSound>();
+  return *sound_;
 }
 
 void SdlPlatform::run() {
   for (;;) {
     process_messages();
-    sound_->rest_when_idle();
+    sound().rest_when_idle();
     const int64_t wait = plan_sleep();
     if (wait != 0)
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
@@ -131,7 +138,7 @@ int64_t SdlPlatform::plan_sleep() {
   const int64_t now = static_cast<int64_t>(SDL_GetTicks64());
   const int64_t wake_at = quiet_.plan(timers_, outlooks, now);
   int64_t wait = wake_at < 0 ? -1 : std::max<int64_t>(0, wake_at - now);
-  const int64_t rest = sound_->rest_in_ms();
+  const int64_t rest = sound().rest_in_ms();
   if (rest >= 0 && (wait < 0 || rest < wait))
     wait = rest;
   if (!signals_wake_)
@@ -335,7 +342,7 @@ void SdlPlatform::set_window_left(int left) {
 }
 
 void SdlPlatform::play_sound(uint8_t, std::span<const int16_t> samples, bool wait) {
-  sound_->play(samples, wait);
+  sound().play(samples, wait);
 }
 
 void SdlPlatform::show_error(const std::string& title, const std::string& text) {

@@ -25,7 +25,7 @@ namespace veltoro {
 // process.
 class SdlPlatform final : public Platform {
  public:
-  // Opens SDL's video, the hidden window and the sound device; nullptr, with the reason in
+  // Opens SDL's video and the hidden window; nullptr, with the reason in
   // error, when there is no display to open the window on. The display options enlarge the
   // window; the game still sees 640x480 frames and client pixels.
   static std::unique_ptr<SdlPlatform> open(std::string& error, const DisplayOptions& display = {});
@@ -33,7 +33,8 @@ class SdlPlatform final : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Shows the window with the last presented frame (the empty background before the first).
+  // Shows the window with the last presented frame (the empty background before the first),
+  // then opens the sound device.
   void show();
   // The top-level message loop: handles what is waiting, then sleeps until the next event or
   // the next timer tick that the game says matters. Only end_process leaves it.
@@ -73,6 +74,8 @@ class SdlPlatform final : public Platform {
   // Shows the frame enlarged by view_ on the locked surface, black around it.
   void paint_enlarged(SDL_Surface& surface);
   void fire_due_timers();
+  // The sound device, opened on first use.
+  SdlSound& sound();
   // Plans the idle loop's sleep: milliseconds until it must wake (for a tick that matters or to
   // rest the sound device), or -1 to wait for input alone.
   int64_t plan_sleep();
