@@ -7,7 +7,8 @@ against the bare SDL window is the figure to watch.
 
 Run with `cmake --build build --target startup_bench`, or by hand:
     VELTORO_BIN=build/src/veltoro VELTORO_X11_HELPER=build/tests/e2e/veltoro_x11_helper \\
-      VELTORO_BARE_SDL=build/bench/bare_sdl_window python3 bench/startup_bench.py [--runs N]
+      VELTORO_BARE_SDL=build/bench/bare_sdl_window python3 bench/startup_bench.py [--runs N] \
+      [--earlier OTHER_VELTORO]
 """
 
 import argparse
@@ -47,6 +48,8 @@ def main():
                         help="runs of each program (default 21)")
     parser.add_argument("--audio-driver", default="dummy",
                         help="SDL_AUDIODRIVER (default dummy; an empty one lets the game choose)")
+    parser.add_argument("--earlier", metavar="PROGRAM",
+                        help="an earlier build of the game, measured in the same run")
     args = parser.parse_args()
 
     font = subprocess.run(["fc-match", "-f", "%{file}", "Arial"], capture_output=True,
@@ -55,6 +58,8 @@ def main():
         programs = {"bare X window": [harness.x11_helper(), "bare-window"],
                     "bare SDL + ttf": [bare_sdl_window(), font],
                     "veltoro": [harness.veltoro_binary()]}
+        if args.earlier:
+            programs["earlier veltoro"] = [os.path.abspath(args.earlier)]
         results = {name: [] for name in programs}
         for _ in range(args.runs):  # interleaved, so drifts of the machine hit all alike
             for name, program in programs.items():
@@ -85,6 +90,10 @@ def main():
           f"{ratio('first_frame_ms', 'veltoro', 'bare SDL + ttf'):.2f}")
     print(f"ratio veltoro / bare X window, exec to first frame (both wait 100 ms for it): "
           f"{ratio('first_frame_ms', 'veltoro', 'bare X window'):.2f}")
+    if args.earlier:
+        print(f"ratio earlier veltoro / bare SDL + ttf, exec to window mapped: "
+              f"{ratio('mapped_ms', 'earlier veltoro', 'bare SDL + ttf'):.2f}; to first frame: "
+              f"{ratio('first_frame_ms', 'earlier veltoro', 'bare SDL + ttf'):.2f}")
     return 0
 
 
