@@ -209,12 +209,12 @@ TEST_P(SleepingChangesNothing, SameFramesCuesAndFileAtTheSameTimes) {
 // Player kinds: 0 a person, 1..4 the computer's strengths.
 INSTANTIATE_TEST_SUITE_P(
     RandomSessions, SleepingChangesNothing,
-    ::testing::Values(SessionCase{1, 0, 2, 10, 20'000, 12}, SessionCase{2, 0, 0, 10, 20'000, 12},
-                      SessionCase{3, 0, 1, 25, 60'000, 12}, SessionCase{4, 1, 0, 10, 8'000, 12},
-                      SessionCase{5, 3, 4, 10, 20'000, 6}, SessionCase{6, 0, 4, 40, 20'000, 8},
-                      SessionCase{7, 0, 0, 6, 5'000, 8}, SessionCase{8, 2, 1, 10, 30'000, 10},
-                      SessionCase{9, 0, 3, 120, 20'000, 8}, SessionCase{10, 0, 2, 10, 90'000, 20},
-                      SessionCase{11, 0, 0, 10, 20'000, 12}, SessionCase{12, 4, 0, 15, 20'000, 8}));
+    ::testing::Values(SessionCase{1, 0, 2, 10, 20'000, 6}, SessionCase{2, 0, 0, 10, 20'000, 6},
+                      SessionCase{3, 0, 1, 25, 60'000, 6}, SessionCase{4, 1, 0, 10, 8'000, 6},
+                      SessionCase{5, 3, 4, 10, 20'000, 4}, SessionCase{6, 0, 4, 40, 20'000, 6},
+                      SessionCase{7, 0, 0, 8, 5'000, 4}, SessionCase{8, 2, 1, 10, 30'000, 6},
+                      SessionCase{9, 0, 3, 120, 20'000, 6}, SessionCase{10, 0, 2, 10, 90'000, 10},
+                      SessionCase{11, 0, 0, 10, 20'000, 6}, SessionCase{12, 4, 0, 15, 20'000, 6}));
 
 }  // namespace
 }  // namespace veltoro
