@@ -126,7 +126,9 @@ void SdlPlatform::run() {
     process_messages();
     sound().rest_when_idle();
     const int64_t wait = plan_sleep();
-    if (wait != 0)
+    // A signal that comes from here on ends the wait; one that came before is seen now.
+    const SignalsHeldWhileWaiting held;
+    if (wait != 0 && end_signal_received() == 0)
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
   }
 }
@@ -231,7 +233,6 @@ bool SdlPlatform::timer_enabled(TimerId timer) const {
 void SdlPlatform::process_messages() {
   // Everything the window system has for us now, then the due ticks, as window messages come.
   // Handlers may pump again; each event is taken off the queue before it is handled.
-  take_held_signals();
   if (end_signal_received() != 0 && handler_ != nullptr)
     handler_->close_requested();
   // The ticks the idle loop slept through come before anything newer, each at its own time.

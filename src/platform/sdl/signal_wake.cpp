@@ -2,7 +2,6 @@
 
 #include <SDL_events.h>
 #include <pthread.h>
-#include <signal.h>
 
 #include <mutex>
 #include <system_error>
@@ -14,7 +13,8 @@ namespace veltoro {
 
 namespace {
 
-// The signals held: all but the faults and abort, which belong to the thread that causes them.
+// The signals held back: all but the faults and abort, which belong to the thread that causes
+// them.
 sigset_t asynchronous_signals() {
   sigset_t set;
   sigfillset(&set);
@@ -23,10 +23,8 @@ sigset_t asynchronous_signals() {
   return set;
 }
 
-// Written once, before the watching thread starts; read by the pump.
-bool held = false;
-
-// Waits, with the signals open, until an ending signal has been noted, then wakes the loop.
+// Holds the signals back except while it waits for them, until an ending signal has been noted;
+// then wakes the loop.
 void watch_for_end_signals(sigset_t open) {
   while (end_signal_received() == 0)
     sigsuspend(&open);
@@ -39,27 +37,30 @@ void watch_for_end_signals(sigset_t open) {
 
 bool wake_loop_on_end_signals() {
   static std::once_flag once;
+  static bool running = false;
   std::call_once(once, [] {
+    // The watching thread starts with the signals held, so it takes them only in sigsuspend.
     const sigset_t asynchronous = asynchronous_signals();
     sigset_t previous;
     if (pthread_sigmask(SIG_BLOCK, &asynchronous, &previous) != 0)
       return;
     try {
       std::thread(watch_for_end_signals, previous).detach();
-      held = true;
+      running = true;
     } catch (const std::system_error&) {
-      pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   });
-  return held;
+  return running;
 }
 
-void take_held_signals() {
-  if (!held)
-    return;
+SignalsHeldWhileWaiting::SignalsHeldWhileWaiting() {
   const sigset_t asynchronous = asynchronous_signals();
-  pthread_sigmask(SIG_UNBLOCK, &asynchronous, nullptr);  // pending handlers run here
-  pthread_sigmask(SIG_BLOCK, &asynchronous, nullptr);
+  pthread_sigmask(SIG_BLOCK, &asynchronous, &previous_);
+}
+
+SignalsHeldWhileWaiting::~SignalsHeldWhileWaiting() {
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);  // one held back runs its handler here
 }
 
 }  // namespace veltoro
