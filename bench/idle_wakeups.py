@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Wake-ups of the real game at rest on the main menu under Xvfb: context switches of all its
-threads over a stretch of time, per thread and in all, and what the start printed on stderr.
+"""Wake-ups of the real game at rest under Xvfb: context switches of all its threads over a
+stretch of time, per thread and in all, first on the main menu (the demonstration match plays
+behind it), then in a match with a person to move; and what the start printed on stderr.
 
 Run with `cmake --build build --target idle_bench`, or by hand:
     VELTORO_BIN=build/src/veltoro VELTORO_X11_HELPER=build/tests/e2e/veltoro_x11_helper \\
       python3 bench/idle_wakeups.py [--seconds 10] [--audio-driver dummy]
-Without --audio-driver SDL chooses the sound driver itself, as on a player's desktop.
+Without --audio-driver SDL chooses the sound driver itself, as on a player's desktop. With
+--strace the main-menu stretch is also traced (strace must be installed), to tell the message
+loop's own wake-ups (SDL's wait for an event or a tick) from the waits for the X server's reply
+that end every frame upload (SDL_UpdateWindowSurface ends in XSync).
 """
 
 import argparse
@@ -39,11 +43,48 @@ def switches(pid):
     return result
 
 
+def stretch(pid, seconds):
+    """Wake-ups per second of each thread of pid over seconds, by thread id: (name, rate)."""
+    before = switches(pid)
+    time.sleep(seconds)
+    after = switches(pid)
+    return {tid: (name, (count - before.get(tid, (name, 0))[1]) / seconds)
+            for tid, (name, count) in after.items()}
+
+
+def traced_waits(pid, seconds):
+    """Blocking polls of the main thread over seconds, by kind: the message loop's wait (SDL
+    polls the X connection for input with a timeout or none) and the wait for a reply of the X
+    server (Xlib polls for the reply alone)."""
+    trace = subprocess.Popen(["strace", "-e", "trace=poll", "-p", str(pid)],
+                             stderr=subprocess.PIPE, text=True)
+    time.sleep(seconds)
+    trace.terminate()
+    _, log = trace.communicate(timeout=10)
+    loop = sum(1 for line in log.splitlines() if "POLLPRI" in line)
+    replies = sum(1 for line in log.splitlines()
+                  if line.startswith("poll(") and "events=POLLIN}" in line and "POLLPRI" not in line)
+    return loop / seconds, replies / seconds
+
+
+def report(where, rates, seconds):
+    """Prints the rates of one stretch; returns the sum over all threads."""
+    total = 0.0
+    for tid, (name, rate) in sorted(rates.items(), key=lambda item: int(item[0])):
+        total += rate
+        print(f"  thread {tid:>8} {name:16} {rate:7.1f} wake-ups per second")
+    print(f"all threads: {total:.1f} wake-ups per second over {seconds:g} s {where}")
+    return total
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--seconds", type=float, default=10.0, help="length of the stretch")
+    parser.add_argument("--seconds", type=float, default=10.0, help="length of each stretch")
     parser.add_argument("--audio-driver", help="SDL_AUDIODRIVER for the game (default: unset)")
+    parser.add_argument("--strace", action="store_true",
+                        help="also trace the main menu's waits with strace")
     args = parser.parse_args()
+    traced = None
 
     with harness.XServer() as server, tempfile.TemporaryDirectory() as work_dir:
         env = server.environment()
@@ -54,26 +95,30 @@ def main():
         with open(stderr_path, "wb") as stderr:
             process = subprocess.Popen([harness.veltoro_binary()], cwd=work_dir, env=env,
                                        stderr=stderr)
+        game = harness.Game(server, process, work_dir, stderr_path)
         try:
-            time.sleep(4.0)  # the glide into the main menu is over by then
-            before = switches(process.pid)
-            time.sleep(args.seconds)
-            after = switches(process.pid)
+            game.wait_for_window()
+            time.sleep(4.0)  # the glide into the main menu is over, the start's cues rested
+            menu = stretch(process.pid, args.seconds)
+            if args.strace:
+                traced = traced_waits(process.pid, args.seconds)
+            # Enter on the main menu starts a match; player 1, a person, moves first.
+            game.key("Return")
+            time.sleep(4.0)  # the match's glide and its cue are over
+            match = stretch(process.pid, args.seconds)
         finally:
             process.terminate()
             process.wait(timeout=5)
         with open(stderr_path, "rb") as f:
             printed = f.read().decode(errors="replace")
 
-    total = 0
-    for tid, (name, count) in sorted(after.items(), key=lambda item: int(item[0])):
-        woke = count - before.get(tid, (name, 0))[1]
-        total += woke
-        print(f"thread {tid:>8} {name:16} {woke / args.seconds:7.1f} wake-ups per second")
-    print(f"all threads: {total / args.seconds:.1f} wake-ups per second over {args.seconds:g} s "
-          f"at the main menu")
+    report("at the main menu", menu, args.seconds)
+    if traced:
+        print(f"  traced at the main menu: the loop woke {traced[0]:.1f} times per second, "
+              f"the X server's replies to frame uploads {traced[1]:.1f} times per second")
+    report("in a match, a person to move", match, args.seconds)
     lines = printed.splitlines()
-    print(f"stderr of the start: {len(lines)} lines")
+    print(f"stderr of the run: {len(lines)} lines")
     for line in lines:
         print("  " + line)
     return 0

@@ -2,14 +2,14 @@
 # shellcheck shell=bash
 
 play_packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev
-  libsdl2-image-dev libfontconfig-dev fonts-liberation2)
-test_packages=("${play_packages[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev libfontconfig-dev fonts-liberation2)
+test_packages=("${play_packages[@]}" libsdl2-image-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libx11-dev python3 clang libclang-rt-14-dev
   desktop-file-utils appstream sox fonts-dejavu-core xfonts-base strace openbox reuse)
 # What scripts/package needs to build the Debian package (its Build-Depends and the tools), and
 # lintian for the test command's check of it.
 package_packages=(build-essential dpkg-dev debhelper git cmake ninja-build libsdl2-dev
-  libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev)
+  libsdl2-ttf-dev libpng-dev libfontconfig-dev)
 
 # Installs the named packages that are missing: with apt-get as root, otherwise prints the
 # exact command and stops.

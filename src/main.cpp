@@ -2,10 +2,13 @@
 // message loop.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/random.h"
+#include "game/flow/start_assets.h"
 #include "game/tvel.h"
 #include "platform/command_line.h"
 #include "platform/sdl/sdl_platform.h"
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
     case veltoro::CommandAction::play:
       break;
   }
+  // The sprites and the font get ready while the window system starts.
+  auto start_assets = std::make_unique<veltoro::StartAssets>();
   std::string error;
   auto platform = veltoro::SdlPlatform::open(error, command.display);
   if (!platform) {
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
   }
   veltoro::GameRandom random;  // seeded from the clock by FormCreate
   veltoro::Tvel game(*platform, random);
+  game.start_assets = std::move(start_assets);
   platform->set_event_handler(&game);
   game.FormCreate();
   // The desktop launcher's word that it could not use the player's data folder (the one named)

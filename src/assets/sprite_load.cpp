@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/picture_decode.h"
+#include "assets/resources.h"
 #include "assets/sprite_ids.h"
 
 namespace veltoro {
@@ -25,6 +26,13 @@ Bitmap32 load_sprite_picture(uint8_t index, std::span<const uint8_t> file_bytes)
   Bitmap32 blank(size.width, size.height);
   std::fill(blank.pixels.begin(), blank.pixels.end(), transparent_white);
   return blank;
+}
+
+std::array<Bitmap32, spr::count> load_sprite_pictures() {
+  std::array<Bitmap32, spr::count> pictures;
+  for (int i = 0; i < spr::count; ++i)
+    pictures[i] = load_sprite_picture(static_cast<uint8_t>(i), find_resource(sprite_names[i]));
+  return pictures;
 }
 
 }  // namespace veltoro

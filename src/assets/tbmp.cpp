@@ -3,7 +3,6 @@
 #include <cassert>
 #include <utility>
 
-#include "assets/resources.h"
 #include "assets/sprite_load.h"
 
 #if defined(__SSE2__)
@@ -36,10 +35,7 @@ void copy_keyed_row(const uint32_t* source, uint32_t* frame, int count) {
 
 }  // namespace
 
-tbmp::tbmp(Bitmap32& target) : target_(target) {
-  for (int i = 0; i < spr::count; ++i)
-    bitmaps_[i] = load_sprite_picture(static_cast<uint8_t>(i), find_resource(sprite_names[i]));
-}
+tbmp::tbmp(Bitmap32& target) : target_(target), bitmaps_(load_sprite_pictures()) {}
 
 tbmp::tbmp(Bitmap32& target, std::array<Bitmap32, spr::count> pictures)
     : target_(target), bitmaps_(std::move(pictures)) {}

@@ -16,6 +16,7 @@
 #include "core/screen.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
+#include "game/flow/start_assets.h"
 #include "game/scores/player_messages.h"
 #include "platform/platform.h"
 #include "view/canvas.h"
@@ -57,6 +58,9 @@ class Tvel final : public WindowEvents {
   // final has begun: a close that reaches it again (the display lost during the save) only
   // ends the process, so the tables are saved once.
   bool closing = false;
+  // The sprites and the font, begun by the program entry before the window opened; FormCreate
+  // takes them from here, or makes them itself when there is none.
+  std::unique_ptr<StartAssets> start_assets;
   Bitmap32 back_buffer;            // the 640x480 frame every drawing goes into
   Bitmap32 row_strip;              // the band behind the name under edit, saved while it is edited
   std::unique_ptr<Canvas> canvas;  // text on the back buffer
@@ -213,6 +217,9 @@ class Tvel final : public WindowEvents {
     assert_invariants();
   }
   void timer_tick(TimerId timer) override;
+  // Which coming polozka ticks change nothing but the computer's countdown, or nothing at all
+  // (play/tick_outlook.cpp).
+  TickOutlook tick_outlook(TimerId timer) const override;
   void close_requested() override { FormClose(); }
 
   // True when the seat of side_to_move is played by a person.

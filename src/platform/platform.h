@@ -27,6 +27,16 @@ struct WindowRect {
   int outer_height = 0;
 };
 
+// What the coming ticks of a timer will do if no input arrives first, so that a platform can sleep
+// through the ticks that change nothing a player sees or hears.
+struct TickOutlook {
+  // The next ticks that only count down a number the game keeps: they change nothing else, so
+  // they may be delivered late, each as if at its own time (before any later input).
+  uint32_t counting = 0;
+  // After those, no tick changes anything until input arrives: the rest need not come at all.
+  bool idle_after = false;
+};
+
 // What the window delivers to the game; implemented by the game's main object.
 class WindowEvents {
  public:
@@ -40,6 +50,12 @@ class WindowEvents {
   virtual void key_up(uint16_t key, uint8_t modifiers) = 0;
   // A due tick of an enabled timer.
   virtual void timer_tick(TimerId timer) = 0;
+  // What the timer's coming ticks will do, asked by the top-level loop before it sleeps; by
+  // default every tick matters.
+  virtual TickOutlook tick_outlook(TimerId timer) const {
+    (void)timer;
+    return {};
+  }
   // The window's close box, SDL_QUIT, a signal that asks the process to end, or the display
   // going away.
   virtual void close_requested() = 0;

@@ -10,10 +10,10 @@
  *       Prints the mapped top-level windows, one "<id> <title>" a line, the title from
  *       _NET_WM_NAME (UTF-8) or else WM_NAME; message boxes may set only the first.
  *   veltoro_x11_helper first-frame PROGRAM [ARGS...]
- *       Runs PROGRAM, waits for its window named "veltoro" to show the empty background and then
- *       the first other picture, closes it and prints one line:
- *       "first_frame_ms=<exec to first frame> rss_kb=<resident then> rss_settled_kb=<2 s later>
- *        exit=<status>".
+ *       Runs PROGRAM, waits for its window named "veltoro" to be mapped, to show the empty
+ *       background and then the first other picture, closes it and prints one line:
+ *       "mapped_ms=<exec to the window mapped> first_frame_ms=<exec to first frame>
+ *        rss_kb=<resident then> rss_settled_kb=<2 s later> exit=<status>".
  *   veltoro_x11_helper bare-window
  *       The smallest X client that does what first-frame waits for: maps a 640x480 window named
  *       "veltoro", shows the background, then after the game's 100 ms start delay a frame, and
@@ -241,7 +241,7 @@ static int first_frame(char** program) {
   const Window root = DefaultRootWindow(display);
   Window window = 0;
   int seen_background = 0;
-  double frame_at = -1;
+  double frame_at = -1, mapped_at = -1;
   while (now_ms() - start < 20000) {
     int status;
     if (waitpid(child, &status, WNOHANG) == child) {
@@ -250,6 +250,8 @@ static int first_frame(char** program) {
     }
     if (window == 0) {
       window = find_window(display, root, 0);
+      if (window != 0)
+        mapped_at = now_ms();
     } else {
       const int background = shows_background(display, window);
       if (background == 1) {
@@ -281,8 +283,9 @@ static int first_frame(char** program) {
     usleep(1000);
   }
   XCloseDisplay(display);
-  printf("first_frame_ms=%.1f rss_kb=%ld rss_settled_kb=%ld exit=%d\n", frame_at - start, rss,
-         rss_settled, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  printf("mapped_ms=%.1f first_frame_ms=%.1f rss_kb=%ld rss_settled_kb=%ld exit=%d\n",
+         mapped_at - start, frame_at - start, rss, rss_settled,
+         WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
   return 0;
 }
 

@@ -15,8 +15,12 @@ void Tvel::FormCreate() {
   random.seed_from_clock(platform.local_time_ms());        // 1
   back_buffer = Bitmap32(frame_width, frame_height);       // 3 (2: the window double-buffers)
   row_strip = Bitmap32(frame_width, ttabulka::row_pitch);  // 4
-  canvas = std::make_unique<Canvas>(back_buffer);          // 5
-  sprites = std::make_unique<tbmp>(back_buffer);           // 6
+  // 5 and 6, from the start's own threads when the program entry began them.
+  canvas = start_assets ? std::make_unique<Canvas>(back_buffer, start_assets->take_glyphs())
+                        : std::make_unique<Canvas>(back_buffer);
+  sprites = start_assets ? std::make_unique<tbmp>(back_buffer, start_assets->take_sprites())
+                         : std::make_unique<tbmp>(back_buffer);
+  start_assets.reset();
   draw_target = std::make_unique<DrawTarget>(DrawTarget{back_buffer, *sprites, *canvas});
   sounds.load();
   // 7: the nine items already exist as members; each is at rest.

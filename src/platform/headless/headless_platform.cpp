@@ -15,19 +15,24 @@ void HeadlessPlatform::present(const Bitmap32& frame) {
 }
 
 void HeadlessPlatform::set_timer(TimerId timer, bool enabled) {
-  Timer& t = timers_[static_cast<int>(timer)];
-  t.enabled = enabled;
-  if (enabled)
-    t.next_due = clock_ms + timer_interval_ms;
+  timers_[static_cast<std::size_t>(timer)].set(enabled, clock_ms);
 }
 
 bool HeadlessPlatform::timer_enabled(TimerId timer) const {
-  return timers_[static_cast<int>(timer)].enabled;
+  return timers_[static_cast<std::size_t>(timer)].enabled();
 }
 
 void HeadlessPlatform::process_messages() {
-  // Input first, then timer ticks, as a window system orders its messages. Events queued by a
-  // handler while this runs are delivered too.
+  // The ticks slept through come first, each on the clock at its own time; then input, then
+  // timer ticks, as a window system orders its messages. Events queued by a handler while this
+  // runs are delivered too.
+  const int64_t woke_at = clock_ms;
+  quiet_.catch_up(timers_, woke_at, [this, woke_at](std::size_t timer, int64_t due) {
+    clock_ms = due;
+    if (handler_ != nullptr)
+      handler_->timer_tick(static_cast<TimerId>(timer));
+    clock_ms = woke_at;
+  });
   while (!queue_.empty()) {
     const Event e = queue_.front();
     queue_.pop_front();
@@ -55,25 +60,33 @@ void HeadlessPlatform::process_messages() {
 }
 
 void HeadlessPlatform::fire_due_timers() {
-  for (int i = 0; i < 2; ++i) {
-    Timer& t = timers_[i];
-    if (!t.enabled || clock_ms < t.next_due)
-      continue;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
     // One tick however long the delay; the next one is a whole interval later.
-    while (t.next_due <= clock_ms)
-      t.next_due += timer_interval_ms;
-    if (handler_ != nullptr)
+    if (timers_[i].take_due(clock_ms) && handler_ != nullptr)
       handler_->timer_tick(static_cast<TimerId>(i));
   }
 }
 
 int64_t HeadlessPlatform::next_due_tick() const {
   int64_t next = -1;
-  for (const Timer& t : timers_) {
-    if (t.enabled && (next < 0 || t.next_due < next))
-      next = t.next_due;
+  for (const TimerSchedule& t : timers_) {
+    if (t.enabled() && (next < 0 || t.next_due() < next))
+      next = t.next_due();
   }
   return next;
+}
+
+int64_t HeadlessPlatform::next_wake() {
+  if (!sleeping || handler_ == nullptr)
+    return next_due_tick();
+  return quiet_.plan(
+      timers_, {handler_->tick_outlook(TimerId::polozka), handler_->tick_outlook(TimerId::uvodhry)},
+      clock_ms);
+}
+
+void HeadlessPlatform::wait_until_wake(int64_t end) {
+  const int64_t next = next_wake();
+  clock_ms = (next < 0 || next > end) ? end : std::max(next, clock_ms);
 }
 
 void HeadlessPlatform::play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) {
@@ -119,8 +132,7 @@ bool HeadlessPlatform::run_for(int64_t ms) {
   if (!pump())
     return false;
   while (clock_ms < end) {
-    const int64_t next = next_due_tick();
-    clock_ms = (next < 0 || next > end) ? end : std::max(next, clock_ms);
+    wait_until_wake(end);
     if (!pump())
       return false;
   }
@@ -134,8 +146,7 @@ bool HeadlessPlatform::run_until(const std::function<bool()>& done, int64_t max_
   while (!done()) {
     if (clock_ms >= end)
       return false;
-    const int64_t next = next_due_tick();
-    clock_ms = (next < 0 || next > end) ? end : std::max(next, clock_ms);
+    wait_until_wake(end);
     if (!pump())
       return false;
   }

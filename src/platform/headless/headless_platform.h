@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/quiet_sleep.h"
+#include "platform/timer_schedule.h"
 
 namespace veltoro {
 
@@ -60,19 +63,24 @@ class HeadlessPlatform final : public Platform {
   void queue_close();
 
   // The top-level message loop for ms of virtual time: delivers the queued events, then fires
-  // timers as they come due (moving the clock to each due tick), until the time is up.
-  // Returns false if the process ended meanwhile.
+  // timers as they come due (moving the clock to each wake-up, see next_wake), until the time is
+  // up. Returns false if the process ended meanwhile.
   bool run_for(int64_t ms);
   // Delivers what is waiting now (as the top-level loop would), catching the end of process.
   bool pump();
   // Runs up to max_ms of virtual time until done() holds after a message; true if it held.
   bool run_until(const std::function<bool()>& done, int64_t max_ms = 60000);
+  // When the top-level loop wakes next if no input comes: at the next due tick, or with sleeping
+  // on at the first tick that matters to the game (the sleep is then planned, and the next
+  // process_messages first delivers the ticks slept through); -1 for never.
+  int64_t next_wake();
 
   // ---- Observations and settings ----
   int64_t clock_ms = 1'800'000'000'000;  // virtual local time
   int frame_cost_ms = 10;                // each present moves the clock on by this much
-  std::function<void()> on_present;      // called after every present
-  Bitmap32 shown;                        // the last presented frame
+  bool sleeping = false;             // the top-level loop sleeps through ticks that change nothing
+  std::function<void()> on_present;  // called after every present
+  Bitmap32 shown;                    // the last presented frame
   int presents = 0;
   int repaints = 0;
   std::vector<SoundRecord> sounds;
@@ -94,18 +102,18 @@ class HeadlessPlatform final : public Platform {
     uint16_t key = 0;
     uint8_t modifiers = 0;
   };
-  struct Timer {
-    bool enabled = false;
-    int64_t next_due = 0;
-  };
   static constexpr int64_t timer_interval_ms = 100;
   // Fires each timer that is due, once, as the window system does.
   void fire_due_timers();
   int64_t next_due_tick() const;  // -1 when no timer is on
+  // Moves the clock to the next wake-up, or to end when that comes first.
+  void wait_until_wake(int64_t end);
 
   WindowEvents* handler_ = nullptr;
   std::deque<Event> queue_;
-  Timer timers_[2];
+  std::array<TimerSchedule, 2> timers_{TimerSchedule(timer_interval_ms),
+                                       TimerSchedule(timer_interval_ms)};
+  QuietSleep<2> quiet_;
 };
 
 }  // namespace veltoro

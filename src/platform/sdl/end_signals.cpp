@@ -55,7 +55,7 @@ void catch_end_signals() {
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
     // Calls the signal interrupts go on where they can (the file calls retry the rest); the
-    // message loop's wait is never longer than the next tick, so the signal is seen in time.
+    // message loop's wait is ended by the watching thread (signal_wake.h).
     action.sa_flags = SA_RESTART;
     ::sigaction(number, &action, nullptr);
     sigaddset(&caught, number);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
+#include "platform/sdl/signal_wake.h"
 #include "platform/sdl/window_setup.h"
 #include "platform/sdl/x11_window.h"
 
@@ -19,7 +21,8 @@ namespace veltoro {
 namespace {
 
 constexpr int64_t timer_interval_ms = 100;
-// The longest sleep of the idle loop, so nothing waits on a lost wake-up for long.
+// The longest sleep of the idle loop when an ending signal cannot end its wait, so the signal
+// is not left waiting for long.
 constexpr int64_t longest_wait_ms = 1000;
 
 // The one platform, for the X library's callback when the display goes away (a plain function
@@ -45,6 +48,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   // The game's own handlers take every ending signal the same way; SDL's would take only two.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   catch_end_signals();
+  const bool signals_wake = wake_loop_on_end_signals();
   if (!start_video(error)) {
     SDL_Quit();
     return nullptr;
@@ -62,6 +66,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   platform->fit_scale_to_display(display.scale);
   if (display.fullscreen)
     platform->enter_full_screen();
+  platform->signals_wake_ = signals_wake;
   open_platform = platform.get();
   on_display_lost(window, &SdlPlatform::display_lost);
   return platform;
@@ -84,8 +89,7 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
       fullscreen_(false),
       fit_(display.fit),
       windowed_scale_(1),
-      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)},
-      sound_(std::make_unique<SdlSound>()) {
+      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)} {
   std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
 }
 
@@ -111,17 +115,41 @@ void SdlPlatform::show() {
   complete_startup(window_, startup_id_);
   startup_id_.clear();
   repaint();
+  // The sound device opens once the window is there: the first cue comes with the first glide.
+  sound();
+}
+
+SdlSound& SdlPlatform::sound() {
+  if (!sound_)
+    sound_ = std::make_unique<SdlSound>();
+  return *sound_;
 }
 
 void SdlPlatform::run() {
   for (;;) {
     process_messages();
-    sound_->rest_when_idle();
-    const int64_t tick_in = next_tick_in();
-    const int64_t wait = tick_in < 0 ? longest_wait_ms : std::min(tick_in, longest_wait_ms);
-    if (wait > 0)
+    sound().rest_when_idle();
+    const int64_t wait = plan_sleep();
+    // A signal that comes from here on ends the wait; one that came before is seen now.
+    const SignalsHeldWhileWaiting held;
+    if (wait != 0 && end_signal_received() == 0)
       SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
   }
+}
+
+int64_t SdlPlatform::plan_sleep() {
+  std::array<TickOutlook, 2> outlooks{};
+  if (handler_ != nullptr)
+    outlooks = {handler_->tick_outlook(TimerId::polozka), handler_->tick_outlook(TimerId::uvodhry)};
+  const int64_t now = static_cast<int64_t>(SDL_GetTicks64());
+  const int64_t wake_at = quiet_.plan(timers_, outlooks, now);
+  int64_t wait = wake_at < 0 ? -1 : std::max<int64_t>(0, wake_at - now);
+  const int64_t rest = sound().rest_in_ms();
+  if (rest >= 0 && (wait < 0 || rest < wait))
+    wait = rest;
+  if (!signals_wake_)
+    wait = wait < 0 ? longest_wait_ms : std::min(wait, longest_wait_ms);
+  return std::min<int64_t>(wait, INT32_MAX);
 }
 
 void SdlPlatform::present(const Bitmap32& frame) {
@@ -188,7 +216,11 @@ void SdlPlatform::paint_enlarged(SDL_Surface& surface) {
 }
 
 void SdlPlatform::set_timer(TimerId timer, bool enabled) {
-  timers_[static_cast<std::size_t>(timer)].set(enabled, static_cast<int64_t>(SDL_GetTicks64()));
+  timers_[static_cast<std::size_t>(timer)].set(enabled, timer_clock());
+}
+
+int64_t SdlPlatform::timer_clock() const {
+  return late_tick_at_ >= 0 ? late_tick_at_ : static_cast<int64_t>(SDL_GetTicks64());
 }
 
 bool SdlPlatform::timer_enabled(TimerId timer) const {
@@ -202,6 +234,14 @@ void SdlPlatform::process_messages() {
     closed_by_signal_ = true;
     handler_->close_requested();
   }
+  // The ticks the idle loop slept through come before anything newer, each at its own time.
+  quiet_.catch_up(timers_, static_cast<int64_t>(SDL_GetTicks64()),
+                  [this](std::size_t timer, int64_t due) {
+                    late_tick_at_ = due;
+                    if (handler_ != nullptr)
+                      handler_->timer_tick(static_cast<TimerId>(timer));
+                    late_tick_at_ = -1;
+                  });
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -253,23 +293,12 @@ void SdlPlatform::fire_due_timers() {
   }
 }
 
-int64_t SdlPlatform::next_tick_in() const {
-  const int64_t now = static_cast<int64_t>(SDL_GetTicks64());
-  int64_t next = -1;
-  for (const TimerSchedule& timer : timers_) {
-    const int64_t in = timer.due_in(now);
-    if (in >= 0 && (next < 0 || in < next))
-      next = in;
-  }
-  return next;
-}
-
 int64_t SdlPlatform::local_time_ms() {
   return local_wall_clock_ms();
 }
 
 void SdlPlatform::play_sound(uint8_t, std::span<const int16_t> samples, bool wait) {
-  sound_->play(samples, wait);
+  sound().play(samples, wait);
 }
 
 void SdlPlatform::show_error(const std::string& title, const std::string& text) {

@@ -11,9 +11,10 @@
 
 #include "platform/command_line.h"
 #include "platform/platform.h"
+#include "platform/quiet_sleep.h"
 #include "platform/sdl/frame_scaling.h"
 #include "platform/sdl/sdl_sound.h"
-#include "platform/sdl/timer_schedule.h"
+#include "platform/timer_schedule.h"
 
 union SDL_Event;
 struct SDL_Surface;
@@ -25,7 +26,7 @@ namespace veltoro {
 // process.
 class SdlPlatform final : public Platform {
  public:
-  // Opens SDL's video, the hidden window and the sound device; nullptr, with the reason in
+  // Opens SDL's video and the hidden window; nullptr, with the reason in
   // error, when there is no display to open the window on. The display options enlarge the
   // window; the game still sees 640x480 frames and client pixels.
   static std::unique_ptr<SdlPlatform> open(std::string& error, const DisplayOptions& display = {});
@@ -33,10 +34,11 @@ class SdlPlatform final : public Platform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Shows the window with the last presented frame (the empty background before the first).
+  // Shows the window with the last presented frame (the empty background before the first),
+  // then opens the sound device.
   void show();
   // The top-level message loop: handles what is waiting, then sleeps until the next event or
-  // timer tick. Only end_process leaves it.
+  // the next timer tick that the game says matters. Only end_process leaves it.
   [[noreturn]] void run();
   // The SDL window, for checks of the platform itself.
   SDL_Window* window() const { return window_; }
@@ -81,8 +83,13 @@ class SdlPlatform final : public Platform {
   // Shows the frame enlarged by view_ on the locked surface, black around it.
   void paint_enlarged(SDL_Surface& surface);
   void fire_due_timers();
-  // Milliseconds until the next due tick, or -1 when both timers are off.
-  int64_t next_tick_in() const;
+  // The sound device, opened on first use.
+  SdlSound& sound();
+  // Plans the idle loop's sleep: milliseconds until it must wake (for a tick that matters or to
+  // rest the sound device), or -1 to wait for input alone.
+  int64_t plan_sleep();
+  // The time the timers count from: a tick delivered late runs as if at its own time.
+  int64_t timer_clock() const;
   Borders borders() const;
   // Black around the frame's shown width x height (nothing when the frame fills the window).
   void blacken_margins(SDL_Surface& surface, int width, int height) const;
@@ -130,6 +137,9 @@ class SdlPlatform final : public Platform {
   std::string startup_id_;         // the desktop's start-up id, ended once the window shows
   SDL_Keycode taken_release_ = 0;  // the release of a full-screen key, kept from the game
   std::array<TimerSchedule, 2> timers_;
+  QuietSleep<2> quiet_;        // the ticks the idle loop sleeps through
+  int64_t late_tick_at_ = -1;  // while a late tick runs: the time it was due
+  bool signals_wake_ = false;  // an ending signal ends the loop's wait at once
   std::unique_ptr<SdlSound> sound_;
   bool display_lost_ = false;      // no more message boxes or window calls
   bool closed_by_signal_ = false;  // the close came from an ending signal: nobody reads a box

@@ -117,4 +117,13 @@ void SdlSound::rest_when_idle() {
   device_ = 0;
 }
 
+int64_t SdlSound::rest_in_ms() const {
+  if (device_ == 0)
+    return -1;
+  const auto left = rest_from_ - std::chrono::steady_clock::now();
+  // Rounded up, so the loop wakes when the rest is due and not a moment before.
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return ms > 0 ? ms : 0;
+}
+
 }  // namespace veltoro

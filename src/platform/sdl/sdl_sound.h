@@ -33,6 +33,10 @@ class SdlSound {
   // closing, which waits for SDL's audio thread to finish its buffer, runs on a thread of its own.
   void rest_when_idle();
 
+  // Milliseconds until rest_when_idle will close the device (0 when it is due), or -1 when the
+  // device is closed already: how long the idle loop may sleep before it must close it.
+  int64_t rest_in_ms() const;
+
   // The driver that plays the cues ("" when they are silent).
   const char* driver() const { return started_ ? SDL_GetCurrentAudioDriver() : ""; }
 

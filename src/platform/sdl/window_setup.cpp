@@ -1,9 +1,11 @@
 #include "platform/sdl/window_setup.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 
+#include <optional>
+
+#include "assets/picture_decode.h"
 #include "assets/resources.h"
 #include "core/bitmap32.h"
 #include "platform/sdl/x11_window.h"
@@ -18,17 +20,16 @@ constexpr int design_top = 225;
 
 // The program icon from the embedded data; no icon when the data has none or is unreadable.
 void set_icon(SDL_Window* window) {
-  const auto png = find_resource("icon");
-  if (png.empty())
+  std::optional<Bitmap32> icon = decode_picture_with_alpha(find_resource("icon"));
+  if (!icon)
     return;
-  SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  if (stream == nullptr)
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon->pixels.data(), icon->width, icon->height, 32,
+      icon->width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr)
     return;
-  SDL_Surface* icon = IMG_Load_RW(stream, 1);
-  if (icon == nullptr)
-    return;
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 // The window manager's frame, asked for before the window is first shown, so that its outer size

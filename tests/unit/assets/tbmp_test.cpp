@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,6 +234,45 @@ TEST(PictureDecode, AlphaIsIgnored) {
   const std::optional<Bitmap32> decoded = decode_picture(file);
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(decoded->pixels, (std::vector<uint32_t>{0x00FF8040u, 0x00102030u}));
+}
+
+// The pixels SDL2_image gives for a PNG file, converted to the given 32-bit format.
+std::vector<uint32_t> pixels_by_sdl_image(std::span<const uint8_t> file, Uint32 format) {
+  SDL_Surface* loaded =
+      IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+  EXPECT_NE(loaded, nullptr) << IMG_GetError();
+  if (loaded == nullptr)
+    return {};
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, format, 0);
+  SDL_FreeSurface(loaded);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < converted->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
+                                          static_cast<ptrdiff_t>(y) * converted->pitch);
+    pixels.insert(pixels.end(), row, row + converted->w);
+  }
+  SDL_FreeSurface(converted);
+  return pixels;
+}
+
+TEST(PictureDecode, EveryCarriedPictureDecodesExactlyAsSdlImageDecodesIt) {
+  for (int i = 0; i < spr::count; ++i) {
+    SCOPED_TRACE(sprite_names[i]);
+    const std::span<const uint8_t> file = find_resource(sprite_names[i]);
+    const std::optional<Bitmap32> decoded = decode_picture(file);
+    ASSERT_TRUE(decoded.has_value());
+    std::vector<uint32_t> expected = pixels_by_sdl_image(file, SDL_PIXELFORMAT_XRGB8888);
+    for (uint32_t& p : expected)
+      p &= 0x00FFFFFFu;
+    EXPECT_TRUE(decoded->pixels == expected);
+  }
+  // The window icon keeps its alpha.
+  const std::span<const uint8_t> icon = find_resource("icon");
+  const std::optional<Bitmap32> decoded = decode_picture_with_alpha(icon);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_TRUE(decoded->pixels == pixels_by_sdl_image(icon, SDL_PIXELFORMAT_ARGB8888));
+  EXPECT_FALSE(decode_picture_with_alpha(std::span<const uint8_t>(icon.data(), icon.size() / 2)));
 }
 
 TEST(SpriteLoad, BrokenOrMissingPicturesBecomeWhiteOfTheRightSizeWithOneLine) {

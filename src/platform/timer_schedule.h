@@ -30,6 +30,23 @@ class TimerSchedule {
     return true;
   }
 
+  // When the next tick is due (while the timer is on).
+  constexpr int64_t next_due() const { return next_due_; }
+
+  // The interval between ticks.
+  constexpr int64_t interval() const { return interval_; }
+
+  // The tick due now is delivered late, as if at its own time: the next one is due an interval
+  // after it.
+  constexpr void take_late() { next_due_ += interval_; }
+
+  // Passes over the ticks due before now without firing them: the next tick is the first one of
+  // the schedule due at now or later.
+  constexpr void skip_before(int64_t now_ms) {
+    if (enabled_ && next_due_ < now_ms)
+      next_due_ += ((now_ms - 1 - next_due_) / interval_ + 1) * interval_;
+  }
+
   // Milliseconds from now to the next tick (0 when due), or -1 when the timer is off.
   constexpr int64_t due_in(int64_t now_ms) const {
     if (!enabled_)

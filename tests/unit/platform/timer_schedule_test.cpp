@@ -1,4 +1,4 @@
-#include "platform/sdl/timer_schedule.h"
+#include "platform/timer_schedule.h"
 
 #include <gtest/gtest.h>
 
