@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 #include <pthread.h>
+#include <signal.h>
 
 #include <mutex>
 #include <system_error>
@@ -54,13 +55,16 @@ bool wake_loop_on_end_signals() {
   return running;
 }
 
+static_assert(sizeof(sigset_t) <= 128, "the kept signal mask fits its bytes");
+
 SignalsHeldWhileWaiting::SignalsHeldWhileWaiting() {
   const sigset_t asynchronous = asynchronous_signals();
-  pthread_sigmask(SIG_BLOCK, &asynchronous, &previous_);
+  pthread_sigmask(SIG_BLOCK, &asynchronous, reinterpret_cast<sigset_t*>(previous_.data()));
 }
 
 SignalsHeldWhileWaiting::~SignalsHeldWhileWaiting() {
-  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);  // one held back runs its handler here
+  // One held back runs its handler here.
+  pthread_sigmask(SIG_SETMASK, reinterpret_cast<const sigset_t*>(previous_.data()), nullptr);
 }
 
 }  // namespace veltoro

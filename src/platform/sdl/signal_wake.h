@@ -1,5 +1,6 @@
 #pragma once
-#include <signal.h>
+#include <array>
+#include <cstddef>
 
 namespace veltoro {
 
@@ -21,7 +22,8 @@ class SignalsHeldWhileWaiting {
   SignalsHeldWhileWaiting& operator=(const SignalsHeldWhileWaiting&) = delete;
 
  private:
-  sigset_t previous_;
+  // The thread's signal mask before, kept as bytes so this header holds on every platform.
+  alignas(std::max_align_t) std::array<unsigned char, 128> previous_{};
 };
 
 }  // namespace veltoro
