@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   auto platform = veltoro::SdlPlatform::open(error, command.display);
   if (!platform) {
     std::fprintf(stderr, "veltoro: cannot open the game window: %s\n", error.c_str());
-    return 1;
+    std::fflush(stderr);
+    std::_Exit(1);  // at once: the pictures being decoded for the window are not needed now
   }
   veltoro::GameRandom random;  // seeded from the clock by FormCreate
   veltoro::Tvel game(*platform, random);
