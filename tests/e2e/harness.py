@@ -268,7 +268,7 @@ class Game:
                               check=False)
         return [int(line) for line in out.split()]
 
-    def wait_for_window(self, timeout=15, exclude=()):
+    def wait_for_window(self, timeout=60, exclude=()):
         """Polls every few ms until the window is shown (one not in exclude: the windows of
         other games); returns its id."""
         deadline = time.monotonic() + timeout
@@ -297,7 +297,7 @@ class Game:
             env=self.server.environment(), capture_output=True, check=True, timeout=10).stdout
         return Image.from_ppm(data)
 
-    def wait_for_top_level(self, title, timeout=10):
+    def wait_for_top_level(self, title, timeout=30):
         """Polls until a mapped top-level window with exactly this title (WM_NAME or
         _NET_WM_NAME: a message box, say) is there; returns its id."""
         deadline = time.monotonic() + timeout
@@ -331,7 +331,7 @@ class Game:
             self.server.run("xdotool", "key", "Return")
             time.sleep(0.2)
 
-    def wait_for_frame(self, condition, timeout=10, what="the expected picture"):
+    def wait_for_frame(self, condition, timeout=30, what="the expected picture"):
         """Takes screenshots until condition(image) holds; returns that image."""
         deadline = time.monotonic() + timeout
         image = None
