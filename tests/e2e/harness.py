@@ -137,6 +137,10 @@ class XServer:
         if "LSAN_OPTIONS" in env:  # sanitizer builds: keep the game's stderr to its own lines
             env["LSAN_OPTIONS"] += ":print_suppressions=0"
         env["DISPLAY"] = self.display
+        # No session bus here: without an address SDL's input-method support has D-Bus start
+        # dbus-launch, forking while the game's start threads run, which a sanitizer build's
+        # child may not survive. A desktop session always has the address; here it leads nowhere.
+        env.setdefault("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/veltoro-e2e-bus")
         env.update(extra or {})
         return env
 
