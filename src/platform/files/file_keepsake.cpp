@@ -49,7 +49,7 @@ bool same_bytes(const file_place& place, const file_identity& file, const std::s
       }) != 0 ||
       !S_ISREG(info.st_mode))
     return false;
-  if (info.st_dev == file.device && info.st_ino == file.inode)
+  if (info.st_dev == file.device && static_cast<uint64_t>(info.st_ino) == file.file_number)
     return true;
   if (info.st_size != file.size)
     return false;

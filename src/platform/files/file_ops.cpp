@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -52,7 +51,7 @@ file_identity identity_of(const struct stat& info) {
   return {
       .exists = true,
       .device = info.st_dev,
-      .inode = info.st_ino,
+      .file_number = static_cast<uint64_t>(info.st_ino),
       .size = info.st_size,
       .owner = info.st_uid,
       .group = info.st_gid,
@@ -134,26 +133,6 @@ read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
   if (const int error = file.close_now(); error != 0)
     return {read_outcome::failed, error, identity};
   return {read_outcome::done, 0, identity};
-}
-
-bool still_the_same(const file_place& place, const file_identity& seen,
-                    std::span<const uint8_t> bytes) {
-  std::array<uint8_t, 65536> now{};
-  if (bytes.size() > now.size())
-    return false;
-  const std::span<uint8_t> into(now.data(), bytes.size());
-  const read_result again = read_exact_file(place, into);
-  if (!seen.exists)
-    return again.outcome == read_outcome::missing;
-  const file_identity& found = again.identity;
-  if (!found.exists || found.device != seen.device || found.inode != seen.inode ||
-      found.size != seen.size || found.changed_ns != seen.changed_ns)
-    return false;
-  if (again.outcome == read_outcome::done)
-    return std::equal(bytes.begin(), bytes.end(), into.begin());
-  // A file of another size than the bytes was not read then and is not now: the marks above
-  // tell it apart.
-  return again.outcome == read_outcome::wrong_size;
 }
 
 staged_file::staged_file(const file_place& place, const file_identity& old,

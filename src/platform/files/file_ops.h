@@ -14,7 +14,7 @@ namespace veltoro {
 struct file_identity {
   bool exists = false;  // a regular file was there
   dev_t device = 0;
-  ino_t inode = 0;
+  uint64_t file_number = 0;  // its number on the device: the inode, or Windows' file index
   off_t size = 0;
   uid_t owner = 0;
   gid_t group = 0;

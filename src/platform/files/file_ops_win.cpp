@@ -144,10 +144,7 @@ file_identity identity_of(HANDLE file) {
   file_identity identity;
   identity.exists = true;
   identity.device = static_cast<dev_t>(info.dwVolumeSerialNumber);
-  // The 64-bit file index, in the two 32-bit fields a Windows file has no other use for (ino_t
-  // is 16 bits here, and there are no user or group numbers).
-  identity.owner = info.nFileIndexLow;
-  identity.group = info.nFileIndexHigh;
+  identity.file_number = static_cast<uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
   identity.size =
       static_cast<off_t>(static_cast<uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow);
   identity.mode = static_cast<mode_t>(info.dwFileAttributes & kept_attributes);
@@ -195,24 +192,6 @@ read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
   if (static_cast<std::size_t>(n) != bytes.size())
     return {read_outcome::wrong_size, 0, identity};  // it shrank under us
   return {read_outcome::done, 0, identity};
-}
-
-bool still_the_same(const file_place& place, const file_identity& seen,
-                    std::span<const uint8_t> bytes) {
-  std::array<uint8_t, 65536> now{};
-  if (bytes.size() > now.size())
-    return false;
-  const std::span<uint8_t> into(now.data(), bytes.size());
-  const read_result again = read_exact_file(place, into);
-  if (!seen.exists)
-    return again.outcome == read_outcome::missing;
-  const file_identity& found = again.identity;
-  if (!found.exists || found.device != seen.device || found.owner != seen.owner ||
-      found.group != seen.group || found.size != seen.size || found.changed_ns != seen.changed_ns)
-    return false;
-  if (again.outcome == read_outcome::done)
-    return std::equal(bytes.begin(), bytes.end(), into.begin());
-  return again.outcome == read_outcome::wrong_size;
 }
 
 staged_file::staged_file(const file_place& place, const file_identity& old,
