@@ -40,9 +40,17 @@ tbmp::tbmp(Bitmap32& target) : target_(target), bitmaps_(load_sprite_pictures())
 tbmp::tbmp(Bitmap32& target, std::array<Bitmap32, spr::count> pictures)
     : target_(target), bitmaps_(std::move(pictures)) {}
 
+tbmp::tbmp(Bitmap32& target, PendingPictures pending)
+    : target_(target), pending_(std::move(pending)) {}
+
+void tbmp::take_pending() const {
+  bitmaps_ = pending_();
+  pending_ = nullptr;
+}
+
 void tbmp::draw_sprite(uint8_t index, int32_t x, int32_t y) {
   assert(index < spr::count);
-  const Bitmap32& sprite = bitmaps_[index];
+  const Bitmap32& sprite = pictures()[index];
   // 64-bit edges: a sprite far off screen cannot overflow x + w.
   const int64_t w = sprite.width;
   const int64_t h = sprite.height;

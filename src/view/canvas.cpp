@@ -41,7 +41,18 @@ Canvas::Canvas(Bitmap32& target) : target_(target), glyphs_(std::make_unique<Gly
 Canvas::Canvas(Bitmap32& target, std::unique_ptr<GlyphCache> glyphs)
     : target_(target), glyphs_(std::move(glyphs)) {}
 
+Canvas::Canvas(Bitmap32& target, PendingGlyphs pending)
+    : target_(target), pending_(std::move(pending)) {}
+
 Canvas::~Canvas() = default;
+
+GlyphSet* Canvas::letters() {
+  if (pending_) {
+    glyphs_ = pending_();
+    pending_ = nullptr;
+  }
+  return glyphs_ ? glyphs_->set(height_, bold_) : nullptr;
+}
 
 void Canvas::set_font_height(int cell_height) {
   height_ = std::max(1, cell_height);
@@ -56,7 +67,7 @@ void Canvas::set_colour(uint32_t colour_word) {
 }
 
 void Canvas::text_out(int x, int y, std::string_view text) {
-  GlyphSet* letters = glyphs_ ? glyphs_->set(height_, bold_) : nullptr;
+  GlyphSet* letters = this->letters();
   if (letters == nullptr)
     return;
   const uint32_t red = colour_ & 0xFF;
@@ -72,7 +83,7 @@ void Canvas::text_out(int x, int y, std::string_view text) {
 }
 
 int Canvas::text_width(std::string_view text) {
-  GlyphSet* letters = glyphs_ ? glyphs_->set(height_, bold_) : nullptr;
+  GlyphSet* letters = this->letters();
   if (letters == nullptr)
     return 0;
   int width = 0;

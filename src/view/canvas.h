@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 namespace veltoro {
 
 class GlyphCache;
+class GlyphSet;
 
 // Text on a 32-bit picture: face "Arial" (fontconfig match), cell height in pixels, regular or
 // bold, colour word with red in the low byte, transparent background, placed by the cell's
@@ -18,6 +20,10 @@ class Canvas {
   explicit Canvas(Bitmap32& target);
   // Draws into target with the given fonts (for tests: a cache built from chosen font files).
   Canvas(Bitmap32& target, std::unique_ptr<GlyphCache> glyphs);
+  // Takes its letters from pending, called once, when text is first drawn or measured. For a
+  // start that finds and reads the font elsewhere meanwhile.
+  using PendingGlyphs = std::function<std::unique_ptr<GlyphCache>()>;
+  Canvas(Bitmap32& target, PendingGlyphs pending);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -44,6 +50,10 @@ class Canvas {
   int height_ = 35;
   bool bold_ = false;
   uint32_t colour_ = 0;
+  // The letters at the current height and weight; null without a font.
+  GlyphSet* letters();
+
+  PendingGlyphs pending_;
   std::unique_ptr<GlyphCache> glyphs_;
 };
 

@@ -17,9 +17,19 @@ constexpr const char* text_family = "Arial";
 // Reads the file at the UTF-8 path (bytes as they are on Linux, wide characters on Windows).
 std::vector<uint8_t> read_file(const std::string& path) {
   std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                   std::ios::binary);
+                   std::ios::binary | std::ios::ate);
   if (!in)
     return {};
+  // In one read where the size is known: a font is hundreds of kilobytes, read at every start.
+  const std::streamoff size = in.tellg();
+  if (size > 0 && in.seekg(0)) {
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+  }
+  in.clear();
+  in.seekg(0);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -92,8 +102,11 @@ void GlyphSet::render(uint8_t b) {
   SDL_FreeSurface(surface);
 }
 
-GlyphCache::GlyphCache()
-    : GlyphCache(match_font(text_family, false), match_font(text_family, true)) {}
+GlyphCache::GlyphCache() : GlyphCache(find_text_face(false), find_text_face(true)) {}
+
+std::optional<FontFace> GlyphCache::find_text_face(bool bold) {
+  return match_font(text_family, bold);
+}
 
 GlyphCache::GlyphCache(const std::optional<FontFace>& regular,
                        const std::optional<FontFace>& bold) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_platform.h"
+#include "x11_readback.h"
 
 namespace veltoro {
 namespace {
@@ -140,6 +141,25 @@ class ScaledWindow : public ::testing::Test {
         const int fy = frame_coordinate(y, view.top, view.height, frame_height);
         const bool inside = fx >= 0 && fx < frame_width && fy >= 0 && fy < frame_height;
         wrong += shown_pixel(x, y) != (inside ? frame.at(fx, fy) : 0u);
+      }
+    }
+    return wrong;
+  }
+  // How many pixels of the window as the X server has them differ from what the view says they
+  // show; -1 when the server gives no picture.
+  int wrong_on_screen(const Bitmap32& frame, const FrameView& view) {
+    const int width = surface()->w, height = surface()->h;
+    const std::vector<uint32_t> screen = pixels_on_x_server(platform->window(), width, height);
+    if (screen.empty())
+      return -1;
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int fx = frame_coordinate(x, view.left, view.width, frame_width);
+        const int fy = frame_coordinate(y, view.top, view.height, frame_height);
+        const bool inside = fx >= 0 && fx < frame_width && fy >= 0 && fy < frame_height;
+        wrong +=
+            screen[static_cast<std::size_t>(y) * width + x] != (inside ? frame.at(fx, fy) : 0u);
       }
     }
     return wrong;
@@ -357,6 +377,47 @@ TEST_F(ScaledWindow, F11SwitchesFullScreenAndNeverReachesTheGame) {
   platform->process_messages();
   EXPECT_FALSE(platform->full_screen());
   EXPECT_EQ(keys().size(), 3u);
+}
+
+// A frame that changes in a few places is sent without SDL's upload, which waits for the X
+// server; the screen shows each frame all the same, whether it changed a little or all over.
+TEST_F(ScaledWindow, TheScreenShowsEveryFrameWhetherItChangedALittleOrAllOver) {
+  struct Case {
+    const char* what;
+    DisplayOptions display;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"a window", {1, false}},
+           {"a window at scale 3", {3, false}},
+           {"full screen, centred on black", {1, true, FullScreenFit::sharp}},
+       }) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(open(c.display));
+    settled_size();
+    const FrameView view = c.display.fullscreen
+                               ? full_screen_view(surface()->w, surface()->h, c.display.fit)
+                               : whole_view(c.display.scale);
+    Bitmap32 frame = patterned_frame();
+    platform->present(frame);
+    EXPECT_EQ(wrong_on_screen(frame, view), 0) << "the first frame";
+
+    // A stone's worth in one place and one pixel in the far corner.
+    for (int y = 100; y < 132; ++y)
+      for (int x = 200; x < 244; ++x)
+        frame.at(x, y) ^= 0x00FFFFFFu;
+    frame.at(639, 479) ^= 0x0000FF00u;
+    platform->present(frame);
+    EXPECT_EQ(wrong_on_screen(frame, view), 0) << "a frame changed in two places";
+
+    platform->present(frame);
+    EXPECT_EQ(wrong_on_screen(frame, view), 0) << "the same frame again";
+
+    for (uint32_t& pixel : frame.pixels)
+      pixel ^= 0x00102030u;
+    platform->present(frame);
+    EXPECT_EQ(wrong_on_screen(frame, view), 0) << "a frame changed all over";
+    platform.reset();
+  }
 }
 
 }  // namespace

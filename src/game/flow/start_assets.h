@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <future>
 #include <memory>
 
 #include "assets/sprite_ids.h"
@@ -9,13 +8,13 @@
 
 namespace veltoro {
 
-// The part of the start that needs no window, begun on threads of its own at program entry so
-// that it runs while the window system starts: the 28 sprites decoded, and the text font looked
-// up and read. FormCreate takes each result where it used to make it, waiting for it if need be;
-// the results are exactly what FormCreate would have made.
+// The part of the start that needs no window, begun at program entry so that it runs while the
+// window system starts: the 28 sprites decoded, and the text font looked up and read. FormCreate
+// takes each result where it used to make it, waiting for it if need be; the results are exactly
+// what FormCreate would have made.
 class StartAssets {
  public:
-  // Starts both threads.
+  // Begins the work.
   StartAssets();
   // Waits for whatever was not taken.
   ~StartAssets();
@@ -28,8 +27,8 @@ class StartAssets {
   std::unique_ptr<GlyphCache> take_glyphs();
 
  private:
-  std::future<std::array<Bitmap32, spr::count>> sprites_;
-  std::future<std::unique_ptr<GlyphCache>> glyphs_;
+  struct Work;  // how this platform does it
+  std::unique_ptr<Work> work_;
 };
 
 }  // namespace veltoro

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 
 #include "core/board/move_lock.h"
 #include "game/flow/item_places.h"
@@ -15,12 +16,16 @@ void Tvel::FormCreate() {
   random.seed_from_clock(platform.local_time_ms());        // 1
   back_buffer = Bitmap32(frame_width, frame_height);       // 3 (2: the window double-buffers)
   row_strip = Bitmap32(frame_width, ttabulka::row_pitch);  // 4
-  // 5 and 6, from the start's own threads when the program entry began them.
-  canvas = start_assets ? std::make_unique<Canvas>(back_buffer, start_assets->take_glyphs())
-                        : std::make_unique<Canvas>(back_buffer);
-  sprites = start_assets ? std::make_unique<tbmp>(back_buffer, start_assets->take_sprites())
-                         : std::make_unique<tbmp>(back_buffer);
-  start_assets.reset();
+  // 5 and 6. When the program entry began the start's own work, the letters and pictures come
+  // from it the first time they are drawn, long after it is done: the window need not wait.
+  if (start_assets) {
+    const std::shared_ptr<StartAssets> assets = std::move(start_assets);
+    canvas = std::make_unique<Canvas>(back_buffer, [assets] { return assets->take_glyphs(); });
+    sprites = std::make_unique<tbmp>(back_buffer, [assets] { return assets->take_sprites(); });
+  } else {
+    canvas = std::make_unique<Canvas>(back_buffer);
+    sprites = std::make_unique<tbmp>(back_buffer);
+  }
   draw_target = std::make_unique<DrawTarget>(DrawTarget{back_buffer, *sprites, *canvas});
   sounds.load();
   // 7: the nine items already exist as members; each is at rest.
@@ -40,8 +45,8 @@ void Tvel::FormCreate() {
     p.item.x = p.at.x;
     p.item.y = p.at.y;
   }
-  fill_menu_lines();                           // 12
-  load_tables();                               // 13
+  fill_menu_lines();  // 12
+  load_tables();
   platform.set_timer(TimerId::uvodhry, true);  // 14
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/frame_changes.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/signal_wake.h"
@@ -48,11 +49,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   // The game's own handlers take every ending signal the same way; SDL's would take only two.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   catch_end_signals();
-  const bool signals_wake = wake_loop_on_end_signals();
   if (!start_video(error)) {
     SDL_Quit();
     return nullptr;
   }
+  // Only now: SDL's video starts faster in a process that has never had a second thread
+  // (glibc's stdio then takes no locks while Xlib reads the compose table).
+  const bool signals_wake = wake_loop_on_end_signals();
   SDL_Window* window = create_game_window(error);
   if (window == nullptr) {
     SDL_Quit();
@@ -85,17 +88,15 @@ void SdlPlatform::display_lost() {
 
 SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
     : window_(window),
-      shown_(frame_width, frame_height),
       fullscreen_(false),
       fit_(display.fit),
       windowed_scale_(1),
-      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)} {
-  std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
-}
+      timers_{TimerSchedule(timer_interval_ms), TimerSchedule(timer_interval_ms)} {}
 
 SdlPlatform::~SdlPlatform() {
   if (open_platform == this)
     open_platform = nullptr;
+  quick_upload_.reset();  // while the display is still open
   sound_.reset();
   SDL_FreeSurface(enlarged_);
   SDL_FreeSurface(reduced_);
@@ -114,6 +115,7 @@ void SdlPlatform::show() {
   }
   complete_startup(window_, startup_id_);
   startup_id_.clear();
+  make_shown();
   repaint();
   // The sound device opens once the window is there: the first cue comes with the first glide.
   sound();
@@ -152,15 +154,54 @@ int64_t SdlPlatform::plan_sleep() {
   return std::min<int64_t>(wait, INT32_MAX);
 }
 
+void SdlPlatform::make_shown() {
+  if (!shown_.pixels.empty())
+    return;
+  shown_ = Bitmap32(frame_width, frame_height);
+  std::fill(shown_.pixels.begin(), shown_.pixels.end(), empty_background);
+}
+
 void SdlPlatform::present(const Bitmap32& frame) {
+  make_shown();
+  changed_parts(shown_, frame, changed_);
+  if (changed_.empty())
+    return;  // the window shows this frame already
   const int width = std::min(frame.width, shown_.width);
   const int height = std::min(frame.height, shown_.height);
   for (int y = 0; y < height; ++y)
     std::copy(frame.row(y), frame.row(y) + width, shown_.row(y));
-  repaint();
+  paint(true);
 }
 
 void SdlPlatform::repaint() {
+  paint(false);
+}
+
+bool SdlPlatform::upload_changed(const SDL_Surface& surface) {
+  if (view_.smooth())
+    return false;
+  const int scale = view_.scale;
+  window_parts_.clear();
+  int64_t pixels = 0;
+  for (const SDL_Rect& part : changed_) {
+    const SDL_Rect shown{view_.left + part.x * scale, view_.top + part.y * scale, part.w * scale,
+                         part.h * scale};
+    if (shown.x < 0 || shown.y < 0 || shown.x + shown.w > surface.w ||
+        shown.y + shown.h > surface.h)
+      return false;
+    pixels += static_cast<int64_t>(shown.w) * shown.h;
+    window_parts_.push_back(shown);
+  }
+  // Beyond this the pixels would fill the connection's buffer and wait for the display anyway.
+  constexpr int64_t quick_upload_pixels = 32 * 1024;
+  if (pixels > quick_upload_pixels)
+    return false;
+  if (!quick_upload_)
+    quick_upload_ = std::make_unique<QuickUpload>(window_);
+  return quick_upload_->send(surface, window_parts_);
+}
+
+void SdlPlatform::paint(bool only_changed) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr)
     return;
@@ -183,6 +224,8 @@ void SdlPlatform::repaint() {
   }
   if (SDL_MUSTLOCK(surface))
     SDL_UnlockSurface(surface);
+  if (only_changed && upload_changed(*surface))
+    return;
   SDL_UpdateWindowSurface(window_);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/quiet_sleep.h"
 #include "platform/sdl/frame_scaling.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/x11_window.h"
 #include "platform/timer_schedule.h"
 
 union SDL_Event;
@@ -109,6 +110,15 @@ class SdlPlatform final : public Platform {
   // Waits a little for the window manager to move the window from (x, y) and leaves the client
   // area's new origin there; false when it did not move or its place cannot be read.
   bool wait_for_move(int& x, int& y) const;
+  // Makes shown_, the empty client area, the first time it is needed: not before the window is
+  // on screen, since a fresh 1.2 MB picture costs a start a millisecond.
+  void make_shown();
+  // Draws shown_ into the window's surface and uploads it: the parts in changed_ alone when
+  // only_changed is set and they are few, else all of it.
+  void paint(bool only_changed);
+  // Uploads the changed parts without waiting for the display when they are few and lie on whole
+  // window pixels; false when the whole surface must go the usual way.
+  bool upload_changed(const SDL_Surface& surface);
   // A window pixel's column and row in the frame.
   int frame_x(int window_x) const {
     return frame_coordinate(window_x, view_.left, view_.width, frame_width);
@@ -124,6 +134,9 @@ class SdlPlatform final : public Platform {
   FullScreenFit fit_;
   int windowed_scale_;                  // the window's scale when it is not full screen
   FrameView view_;                      // where the frame lies in the window
+  std::vector<SDL_Rect> changed_;       // what the last present changed, in frame pixels
+  std::vector<SDL_Rect> window_parts_;  // the same in window pixels
+  std::unique_ptr<QuickUpload> quick_upload_;
   std::vector<uint32_t> enlarged_row_;  // one enlarged row, for surfaces of another format
   SDL_Surface* enlarged_ = nullptr;     // the whole frame enlarged, before a smooth reduction
   SDL_Surface* reduced_ = nullptr;      // the reduced frame, for window surfaces of another format

@@ -172,6 +172,36 @@ TEST(DrawSprite, DrawingTwiceEqualsDrawingOnceAndAllocatesNothing) {
   EXPECT_EQ(once.pixels, twice.pixels);
 }
 
+TEST(SpriteStore, PicturesStillToComeAreTakenOnceWhenASpriteIsFirstWanted) {
+  const Bitmap32 sprite = numbered_picture(44, 32);
+  int taken = 0;
+  Bitmap32 frame = filled_frame();
+  tbmp store(frame, [&] {
+    ++taken;
+    return store_with(sprite);
+  });
+  EXPECT_EQ(taken, 0) << "made without the pictures";
+  store.draw_sprite(probe, 10, 20);
+  EXPECT_EQ(taken, 1);
+  store.draw_sprite(probe, 30, 40);
+  EXPECT_EQ(store.bitmap(probe).pixels, sprite.pixels);
+  EXPECT_EQ(taken, 1);
+
+  Bitmap32 expected = filled_frame();
+  tbmp at_once(expected, store_with(sprite));
+  at_once.draw_sprite(probe, 10, 20);
+  at_once.draw_sprite(probe, 30, 40);
+  EXPECT_EQ(frame.pixels, expected.pixels);
+
+  Bitmap32 other = filled_frame();
+  tbmp asked_first(other, [&] {
+    ++taken;
+    return store_with(sprite);
+  });
+  EXPECT_EQ(asked_first.bitmap(probe).width, 44) << "asking for a picture takes them too";
+  EXPECT_EQ(taken, 2);
+}
+
 TEST(SpriteStore, LoadsTheTwentyEightPicturesOfTheirSizesFromTheCarriedData) {
   Bitmap32 frame = filled_frame();
   testing::internal::CaptureStderr();

@@ -413,6 +413,29 @@ TEST(Canvas, WithoutAFontTextDrawsNothingAndMeasuresZero) {
   EXPECT_EQ(ink_of(frame).pixels, 0);
 }
 
+TEST(Canvas, LettersStillToComeAreTakenOnceWhenTextIsFirstMeasuredOrDrawn) {
+  for (const bool measure_first : {true, false}) {
+    SCOPED_TRACE(measure_first ? "measured first" : "drawn first");
+    int taken = 0;
+    Bitmap32 frame = filled_frame();
+    Canvas canvas(frame, [&] {
+      ++taken;
+      return std::make_unique<GlyphCache>();
+    });
+    canvas.set_font_height(35);
+    canvas.set_bold(true);
+    EXPECT_EQ(taken, 0) << "made and set without the letters";
+    if (measure_first) {
+      EXPECT_EQ(canvas.text_width("Wanna plaY"), width_of("Wanna plaY", 35, true));
+    }
+    canvas.set_colour(0xFFFFFFu);
+    canvas.text_out(50, 60, "Wanna plaY");
+    EXPECT_EQ(canvas.text_width("Wanna plaY"), width_of("Wanna plaY", 35, true));
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(frame.pixels, drawn("Wanna plaY", 35, true, 50, 60).pixels);
+  }
+}
+
 TEST(Canvas, WithoutABoldFaceBoldTextIsDrawnRegular) {
   testing::internal::CaptureStderr();
   auto fonts = std::make_unique<GlyphCache>(match_font("Arial", false), std::nullopt);
