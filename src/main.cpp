@@ -15,6 +15,7 @@
 #include "platform/sdl/window_setup.h"
 
 int main(int argc, char** argv) {
+  veltoro::serve_start_work_if_asked();  // the copy that does the start's work ends in there
   const veltoro::CommandLine command = veltoro::parse_command_line(
       std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0));
   switch (command.action) {

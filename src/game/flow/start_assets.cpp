@@ -1,21 +1,31 @@
-// Linux: the sprites and the font found in a child process, which hands them over through
-// shared memory. Not on threads: once a process has had a second thread, glibc locks every getc,
-// and while SDL's video starts Xlib reads the keyboard's compose table a character at a time,
-// which then takes about 8 ms longer. The child may use threads of its own.
+// Linux: the sprites and the font found by a second copy of the game, started at once and handed
+// its work through shared memory. Not on threads: once a process has had a second thread, glibc
+// locks every getc, and while SDL's video starts Xlib reads the keyboard's compose table a
+// character at a time, which then takes about 8 ms longer. Not by fork() either, which costs the
+// start nearly a millisecond copying the page tables; posix_spawn does not. The copy may use
+// threads of its own.
 #include "game/flow/start_assets.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "assets/resources.h"
 #include "assets/sprite_load.h"
@@ -72,6 +82,10 @@ std::optional<FontFace> face_of(const FoundFace& kept, bool bold) {
   }
 }
 
+// The environment variable that makes a copy of the game do the start's work: the shared
+// memory's descriptor, the descriptor to say it is done on, and the game's process id.
+constexpr const char* start_work_variable = "VELTORO_START_WORK";
+
 // The child's whole life: finds the faces (on a thread of its own) while it decodes the sprites,
 // then says it is done with one byte on done_fd.
 [[noreturn]] void hand_over(Handover& handover, int done_fd, pid_t parent) {
@@ -103,6 +117,26 @@ std::optional<FontFace> face_of(const FoundFace& kept, bool bold) {
 
 }  // namespace
 
+void serve_start_work_if_asked() {
+  const char* asked = std::getenv(start_work_variable);
+  if (asked == nullptr)
+    return;
+  int memory = -1, done_fd = -1;
+  long parent = 0;
+  char end = 0;
+  const bool read = std::sscanf(asked, "%d:%d:%ld%c", &memory, &done_fd, &parent, &end) == 3;
+  ::unsetenv(start_work_variable);
+  struct stat about {};
+  if (!read || ::fstat(memory, &about) != 0 ||
+      about.st_size != static_cast<off_t>(sizeof(Handover)))
+    return;  // not the game's own word: play
+  void* shared = ::mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
+  if (shared == MAP_FAILED)
+    ::_exit(1);
+  ::close(memory);
+  hand_over(*std::launder(static_cast<Handover*>(shared)), done_fd, static_cast<pid_t>(parent));
+}
+
 struct StartAssets::Work {
   Handover* handover = nullptr;  // shared with the child; null when there is no child
   pid_t child = -1;
@@ -110,23 +144,45 @@ struct StartAssets::Work {
   bool finished = false;
   bool handed_over = false;  // the child did all its work
 
-  Work() {
-    void* shared = ::mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED)
+  explicit Work(const char* program) {
+    // The shared memory counts as a file: under a smaller file size limit (ulimit -f) sizing it
+    // would end the game with SIGXFSZ. Then the work is done at the take.
+    rlimit file_size{};
+    if (::getrlimit(RLIMIT_FSIZE, &file_size) == 0 && file_size.rlim_cur != RLIM_INFINITY &&
+        file_size.rlim_cur < sizeof(Handover))
       return;
-    int pipe_ends[2];
-    if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
-      ::munmap(shared, sizeof(Handover));
+    // Neither descriptor closes on exec: the copy takes both. There are no other threads yet
+    // that could start a program meanwhile.
+    const int memory = ::memfd_create("veltoro-start", 0);
+    if (memory < 0)
+      return;
+    void* shared = MAP_FAILED;
+    if (::ftruncate(memory, sizeof(Handover)) == 0)
+      shared = ::mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
+    int pipe_ends[2] = {-1, -1};
+    if (shared == MAP_FAILED || ::pipe2(pipe_ends, O_CLOEXEC) != 0 ||
+        ::fcntl(pipe_ends[1], F_SETFD, 0) != 0) {
+      if (shared != MAP_FAILED)
+        ::munmap(shared, sizeof(Handover));
+      for (const int end : pipe_ends)
+        if (end >= 0)
+          ::close(end);
+      ::close(memory);
       return;
     }
     handover = new (shared) Handover;
-    const pid_t parent = ::getpid();
-    child = ::fork();
-    if (child == 0) {
-      ::close(pipe_ends[0]);
-      hand_over(*handover, pipe_ends[1], parent);
-    }
+    const std::string work = std::string(start_work_variable) + "=" + std::to_string(memory) + ":" +
+                             std::to_string(pipe_ends[1]) + ":" + std::to_string(::getpid());
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+      environment.push_back(*variable);
+    environment.push_back(const_cast<char*>(work.c_str()));
+    environment.push_back(nullptr);
+    char name[] = "veltoro";
+    char* arguments[] = {name, nullptr};
+    if (::posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()) != 0)
+      child = -1;
+    ::close(memory);
     ::close(pipe_ends[1]);
     done_fd = pipe_ends[0];
     if (child < 0) {
@@ -159,7 +215,7 @@ struct StartAssets::Work {
   }
 };
 
-StartAssets::StartAssets() : work_(std::make_unique<Work>()) {}
+StartAssets::StartAssets(const char* program) : work_(std::make_unique<Work>(program)) {}
 
 StartAssets::~StartAssets() = default;
 
@@ -183,6 +239,10 @@ std::unique_ptr<GlyphCache> StartAssets::take_glyphs() {
   const Handover& handover = *work_->handover;
   return std::make_unique<GlyphCache>(face_of(handover.faces[0], false),
                                       face_of(handover.faces[1], true));
+}
+
+bool StartAssets::made_ahead() const {
+  return work_->handed_over;
 }
 
 }  // namespace veltoro

@@ -14,8 +14,8 @@ namespace veltoro {
 // what FormCreate would have made.
 class StartAssets {
  public:
-  // Begins the work.
-  StartAssets();
+  // Begins the work; on Linux program, the game's own executable, does it in a copy of its own.
+  explicit StartAssets(const char* program = "/proc/self/exe");
   // Waits for whatever was not taken.
   ~StartAssets();
   StartAssets(const StartAssets&) = delete;
@@ -25,10 +25,17 @@ class StartAssets {
   std::array<Bitmap32, spr::count> take_sprites();
   // The font's glyph cache, once; waits for it.
   std::unique_ptr<GlyphCache> take_glyphs();
+  // After a take: whether the work was done ahead, while the program went on, rather than made
+  // at the take because the copy that was to do it could not.
+  bool made_ahead() const;
 
  private:
   struct Work;  // how this platform does it
   std::unique_ptr<Work> work_;
 };
+
+// In the copy of the game that StartAssets starts to do its work: does that work and ends the
+// process. In the game itself (and on Windows, which has no such copy): returns at once.
+void serve_start_work_if_asked();
 
 }  // namespace veltoro

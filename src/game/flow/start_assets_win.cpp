@@ -13,7 +13,9 @@ struct StartAssets::Work {
       std::async(std::launch::async, [] { return std::make_unique<GlyphCache>(); });
 };
 
-StartAssets::StartAssets() : work_(std::make_unique<Work>()) {}
+void serve_start_work_if_asked() {}
+
+StartAssets::StartAssets(const char*) : work_(std::make_unique<Work>()) {}
 
 StartAssets::~StartAssets() {
   if (work_->sprites.valid())
@@ -28,6 +30,10 @@ std::array<Bitmap32, spr::count> StartAssets::take_sprites() {
 
 std::unique_ptr<GlyphCache> StartAssets::take_glyphs() {
   return work_->glyphs.get();
+}
+
+bool StartAssets::made_ahead() const {
+  return true;  // the threads always run
 }
 
 }  // namespace veltoro
