@@ -59,7 +59,8 @@ class Tvel final : public WindowEvents {
   // ends the process, so the tables are saved once.
   bool closing = false;
   // The sprites and the font, begun by the program entry before the window opened; FormCreate
-  // takes them from here, or makes them itself when there is none.
+  // hands them to the sprite store and the canvas, which take them when they first draw, or
+  // they make their own when there is none.
   std::unique_ptr<StartAssets> start_assets;
   Bitmap32 back_buffer;            // the 640x480 frame every drawing goes into
   Bitmap32 row_strip;              // the band behind the name under edit, saved while it is edited
