@@ -45,8 +45,8 @@ void Tvel::FormCreate() {
     p.item.x = p.at.x;
     p.item.y = p.at.y;
   }
-  fill_menu_lines();  // 12
-  load_tables();
+  fill_menu_lines();                           // 12
+  load_tables();                               // 13
   platform.set_timer(TimerId::uvodhry, true);  // 14
 }
 
