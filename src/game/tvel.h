@@ -182,6 +182,9 @@ class Tvel final : public WindowEvents {
   // message box.
   // False when the save failed (and was reported).
   bool save_tables();
+  // Saves the table file now when the platform's close may never come (saves_as_it_goes), after
+  // a change that is for good: a finished name, the options or the table shown left.
+  void save_as_it_goes();
   // Tells the player that the save failed: what, why, and where the scores still are.
   void report_unsaved_tables(const unsaved_report& report);
   // Queues the start-up message that the table file is a link of another user, not followed.
@@ -222,6 +225,8 @@ class Tvel final : public WindowEvents {
   // (play/tick_outlook.cpp).
   TickOutlook tick_outlook(TimerId timer) const override;
   void close_requested() override { FormClose(); }
+  // The page may go without a close: the tables are saved, and play goes on.
+  void save_requested() override;
 
   // True when the seat of side_to_move is played by a person.
   bool person_to_move() const { return is_person(side_kind[side_to_move]); }

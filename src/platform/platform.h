@@ -59,6 +59,9 @@ class WindowEvents {
   // The window's close box, SDL_QUIT, a signal that asks the process to end, or the display
   // going away.
   virtual void close_requested() = 0;
+  // The window may be gone without a close request from now on (a browser page was hidden):
+  // the game saves what it would save at the close, and plays on. By default nothing.
+  virtual void save_requested() {}
 
  protected:
   ~WindowEvents() = default;
@@ -111,6 +114,11 @@ class Platform {
 
   // Ends the process at once with the exit status: 0 for a close, 1 for one whose save failed.
   [[noreturn]] virtual void end_process(int status) = 0;
+
+  // Whether a close request may never come, so the game saves the table file whenever it
+  // changes for good (a finished name, a changed setting): a browser page's close is not
+  // reliable. False by default: the close saves.
+  virtual bool saves_as_it_goes() const { return false; }
 };
 
 }  // namespace veltoro

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "platform/files/eintr_retry.h"
+#include "platform/files/rename_no_replace.h"
 #include "platform/files/unique_fd.h"
 
 namespace veltoro {
@@ -150,9 +151,8 @@ keepsake_result keep_beside(const file_place& place, const file_identity& file,
       error = errno;
     if (no_hard_links(error)) {
       // The file goes to the keepsake's name itself, never over another file.
-      if (retry_on_eintr([&] {
-            return ::renameat2(folder, place.name.c_str(), folder, name.c_str(), RENAME_NOREPLACE);
-          }) == 0) {
+      if (retry_on_eintr(
+              [&] { return rename_no_replace(folder, place.name.c_str(), name.c_str()); }) == 0) {
         kept.moved = true;
         return kept;
       }

@@ -53,6 +53,7 @@ class HeadlessPlatform final : public Platform {
     notices_shown.push_back({title, text});
   }
   [[noreturn]] void end_process(int status) override;
+  bool saves_as_it_goes() const override { return saves_early; }
 
   // ---- Test controls ----
   // Queues events, delivered by the next process_messages in the order queued.
@@ -86,6 +87,7 @@ class HeadlessPlatform final : public Platform {
   std::vector<SoundRecord> sounds;
   std::vector<ErrorRecord> errors_shown;   // the message boxes, in order (none ever blocks)
   std::vector<ErrorRecord> notices_shown;  // the start-up messages, in order (none blocks)
+  bool saves_early = false;                // saves_as_it_goes: the platform of a browser page
   bool ended = false;
   int exit_status = -1;  // what end_process was given
   ScreenSize screen{1920, 1080};

@@ -11,8 +11,12 @@
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/end_signals.h"
 #include "platform/sdl/frame_changes.h"
+#include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/key_event.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
+#include "platform/sdl/program_end.h"
+#include "platform/sdl/save_request.h"
 #include "platform/sdl/signal_wake.h"
 #include "platform/sdl/window_setup.h"
 #include "platform/sdl/x11_window.h"
@@ -164,17 +168,22 @@ void SdlPlatform::make_shown() {
 void SdlPlatform::present(const Bitmap32& frame) {
   make_shown();
   changed_parts(shown_, frame, changed_);
-  if (changed_.empty())
-    return;  // the window shows this frame already
-  const int width = std::min(frame.width, shown_.width);
-  const int height = std::min(frame.height, shown_.height);
-  for (int y = 0; y < height; ++y)
-    std::copy(frame.row(y), frame.row(y) + width, shown_.row(y));
-  paint(true);
+  if (!changed_.empty()) {  // else the window shows this frame already
+    const int width = std::min(frame.width, shown_.width);
+    const int height = std::min(frame.height, shown_.height);
+    for (int y = 0; y < height; ++y)
+      std::copy(frame.row(y), frame.row(y) + width, shown_.row(y));
+    paint(true);
+  }
+  wait_for_display_frame();
 }
 
 void SdlPlatform::repaint() {
   paint(false);
+}
+
+bool SdlPlatform::saves_as_it_goes() const {
+  return veltoro::saves_as_it_goes();
 }
 
 bool SdlPlatform::upload_changed(const SDL_Surface& surface) {
@@ -277,6 +286,8 @@ void SdlPlatform::process_messages() {
     closed_by_signal_ = true;
     handler_->close_requested();
   }
+  if (page_asks_for_save() && handler_ != nullptr)
+    handler_->save_requested();
   // The ticks the idle loop slept through come before anything newer, each at its own time.
   quiet_.catch_up(timers_, static_cast<int64_t>(SDL_GetTicks64()),
                   [this](std::size_t timer, int64_t due) {
@@ -313,7 +324,7 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
       break;
     case SDL_KEYUP: {
       const SDL_Keysym& key = event.key.keysym;
-      if (const auto release = key_release_from_sdl(key.sym, key.scancode, key.mod))
+      if (const auto release = key_release_of(key))
         handler_->key_up(release->code, release->modifiers);
       break;
     }
@@ -362,8 +373,7 @@ void SdlPlatform::show_notice(const std::string& title, const std::string& text)
 }
 
 void SdlPlatform::end_process(int status) {
-  std::fflush(nullptr);
-  std::_Exit(status);
+  end_program(status);
 }
 
 }  // namespace veltoro

@@ -67,6 +67,7 @@ class SdlPlatform final : public Platform {
   void show_error(const std::string& title, const std::string& text) override;
   void show_notice(const std::string& title, const std::string& text) override;
   [[noreturn]] void end_process(int status) override;
+  bool saves_as_it_goes() const override;
 
  private:
   // The decoration around the client area (all zero while the window manager has not told).
