@@ -16,7 +16,6 @@
 #include "core/screen.h"
 #include "core/search/search.h"
 #include "core/search/strengths.h"
-#include "game/flow/start_assets.h"
 #include "game/scores/player_messages.h"
 #include "platform/platform.h"
 #include "view/canvas.h"
@@ -58,10 +57,6 @@ class Tvel final : public WindowEvents {
   // final has begun: a close that reaches it again (the display lost during the save) only
   // ends the process, so the tables are saved once.
   bool closing = false;
-  // The sprites and the font, begun by the program entry before the window opened; FormCreate
-  // hands them to the sprite store and the canvas, which take them when they first draw, or
-  // they make their own when there is none.
-  std::unique_ptr<StartAssets> start_assets;
   Bitmap32 back_buffer;            // the 640x480 frame every drawing goes into
   Bitmap32 row_strip;              // the band behind the name under edit, saved while it is edited
   std::unique_ptr<Canvas> canvas;  // text on the back buffer
@@ -108,6 +103,9 @@ class Tvel final : public WindowEvents {
   // ---- Start-up and shutdown (flow/start_up.cpp) ----
   // Builds everything once, loads the table file and arms the start timer.
   void FormCreate();
+  // Decodes the sprites and finds the font now, rather than at the first frame: for the program
+  // entry, once the window is shown and before the start timer ticks. After FormCreate.
+  void make_pictures_and_letters();
   // The one-shot start: switches uvodhry off, then init.
   void uvodhryTimer();
   // Switches polozka on and glides the main menu in.

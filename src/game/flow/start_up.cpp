@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "assets/sprite_load.h"
 #include "core/board/move_lock.h"
 #include "game/flow/item_places.h"
 #include "game/tvel.h"
+#include "view/glyph_cache.h"
 
 namespace veltoro {
 
@@ -16,16 +18,11 @@ void Tvel::FormCreate() {
   random.seed_from_clock(platform.local_time_ms());        // 1
   back_buffer = Bitmap32(frame_width, frame_height);       // 3 (2: the window double-buffers)
   row_strip = Bitmap32(frame_width, ttabulka::row_pitch);  // 4
-  // 5 and 6. When the program entry began the start's own work, the letters and pictures come
-  // from it the first time they are drawn, long after it is done: the window need not wait.
-  if (start_assets) {
-    const std::shared_ptr<StartAssets> assets = std::move(start_assets);
-    canvas = std::make_unique<Canvas>(back_buffer, [assets] { return assets->take_glyphs(); });
-    sprites = std::make_unique<tbmp>(back_buffer, [assets] { return assets->take_sprites(); });
-  } else {
-    canvas = std::make_unique<Canvas>(back_buffer);
-    sprites = std::make_unique<tbmp>(back_buffer);
-  }
+  // 5 and 6. The letters and pictures are made the first time they are needed: the program
+  // entry asks for them once the window is shown, while the start timer runs.
+  canvas = std::make_unique<Canvas>(
+      back_buffer, Canvas::PendingGlyphs([] { return std::make_unique<GlyphCache>(); }));
+  sprites = std::make_unique<tbmp>(back_buffer, tbmp::PendingPictures(load_sprite_pictures));
   draw_target = std::make_unique<DrawTarget>(DrawTarget{back_buffer, *sprites, *canvas});
   sounds.load();
   // 7: the nine items already exist as members; each is at rest.
@@ -48,6 +45,11 @@ void Tvel::FormCreate() {
   fill_menu_lines();                           // 12
   load_tables();                               // 13
   platform.set_timer(TimerId::uvodhry, true);  // 14
+}
+
+void Tvel::make_pictures_and_letters() {
+  sprites->bitmap(0);
+  canvas->text_width("");
 }
 
 void Tvel::uvodhryTimer() {

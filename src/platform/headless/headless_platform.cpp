@@ -85,8 +85,15 @@ int64_t HeadlessPlatform::next_wake() {
 }
 
 void HeadlessPlatform::wait_until_wake(int64_t end) {
+  if (!queue_.empty())
+    return;
   const int64_t next = next_wake();
-  clock_ms = (next < 0 || next > end) ? end : std::max(next, clock_ms);
+  if (next < 0 || next > end) {
+    clock_ms = end;
+    return;
+  }
+  clock_ms = std::max(next, clock_ms);
+  ++timer_wake_ups;
 }
 
 void HeadlessPlatform::play_sound(uint8_t cue, std::span<const int16_t> samples, bool wait) {

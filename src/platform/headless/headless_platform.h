@@ -84,6 +84,7 @@ class HeadlessPlatform final : public Platform {
   Bitmap32 shown;                    // the last presented frame
   int presents = 0;
   int repaints = 0;
+  int timer_wake_ups = 0;  // waits of run_for and run_until that ended for a timer, not input
   std::vector<SoundRecord> sounds;
   std::vector<ErrorRecord> errors_shown;   // the message boxes, in order (none ever blocks)
   std::vector<ErrorRecord> notices_shown;  // the start-up messages, in order (none blocks)
@@ -108,7 +109,8 @@ class HeadlessPlatform final : public Platform {
   // Fires each timer that is due, once, as the window system does.
   void fire_due_timers();
   int64_t next_due_tick() const;  // -1 when no timer is on
-  // Moves the clock to the next wake-up, or to end when that comes first.
+  // Moves the clock to the next wake-up, or to end when that comes first; leaves it where it is
+  // while input is queued, as a window system's wait returns at once for a waiting event.
   void wait_until_wake(int64_t end);
 
   WindowEvents* handler_ = nullptr;

@@ -100,7 +100,6 @@ SdlPlatform::SdlPlatform(SDL_Window* window, const DisplayOptions& display)
 SdlPlatform::~SdlPlatform() {
   if (open_platform == this)
     open_platform = nullptr;
-  quick_upload_.reset();  // while the display is still open
   sound_.reset();
   SDL_FreeSurface(enlarged_);
   SDL_FreeSurface(reduced_);
@@ -186,28 +185,17 @@ bool SdlPlatform::saves_as_it_goes() const {
   return veltoro::saves_as_it_goes();
 }
 
-bool SdlPlatform::upload_changed(const SDL_Surface& surface) {
-  if (view_.smooth())
-    return false;
+void SdlPlatform::find_window_parts(const SDL_Surface& surface) {
   const int scale = view_.scale;
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
   window_parts_.clear();
-  int64_t pixels = 0;
   for (const SDL_Rect& part : changed_) {
     const SDL_Rect shown{view_.left + part.x * scale, view_.top + part.y * scale, part.w * scale,
                          part.h * scale};
-    if (shown.x < 0 || shown.y < 0 || shown.x + shown.w > surface.w ||
-        shown.y + shown.h > surface.h)
-      return false;
-    pixels += static_cast<int64_t>(shown.w) * shown.h;
-    window_parts_.push_back(shown);
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&shown, &whole, &inside))
+      window_parts_.push_back(inside);
   }
-  // Beyond this the pixels would fill the connection's buffer and wait for the display anyway.
-  constexpr int64_t quick_upload_pixels = 32 * 1024;
-  if (pixels > quick_upload_pixels)
-    return false;
-  if (!quick_upload_)
-    quick_upload_ = std::make_unique<QuickUpload>(window_);
-  return quick_upload_->send(surface, window_parts_);
 }
 
 void SdlPlatform::paint(bool only_changed) {
@@ -233,8 +221,12 @@ void SdlPlatform::paint(bool only_changed) {
   }
   if (SDL_MUSTLOCK(surface))
     SDL_UnlockSurface(surface);
-  if (only_changed && upload_changed(*surface))
+  if (only_changed && !view_.smooth()) {
+    find_window_parts(*surface);
+    SDL_UpdateWindowSurfaceRects(window_, window_parts_.data(),
+                                 static_cast<int>(window_parts_.size()));
     return;
+  }
   SDL_UpdateWindowSurface(window_);
 }
 

@@ -14,7 +14,6 @@
 #include "platform/quiet_sleep.h"
 #include "platform/sdl/frame_scaling.h"
 #include "platform/sdl/sdl_sound.h"
-#include "platform/sdl/x11_window.h"
 #include "platform/timer_schedule.h"
 
 union SDL_Event;
@@ -115,11 +114,10 @@ class SdlPlatform final : public Platform {
   // on screen, since a fresh 1.2 MB picture costs a start a millisecond.
   void make_shown();
   // Draws shown_ into the window's surface and uploads it: the parts in changed_ alone when
-  // only_changed is set and they are few, else all of it.
+  // only_changed is set and the frame is not reduced smoothly, else all of it.
   void paint(bool only_changed);
-  // Uploads the changed parts without waiting for the display when they are few and lie on whole
-  // window pixels; false when the whole surface must go the usual way.
-  bool upload_changed(const SDL_Surface& surface);
+  // The parts in changed_ as window pixels of surface, in window_parts_.
+  void find_window_parts(const SDL_Surface& surface);
   // A window pixel's column and row in the frame.
   int frame_x(int window_x) const {
     return frame_coordinate(window_x, view_.left, view_.width, frame_width);
@@ -137,7 +135,6 @@ class SdlPlatform final : public Platform {
   FrameView view_;                      // where the frame lies in the window
   std::vector<SDL_Rect> changed_;       // what the last present changed, in frame pixels
   std::vector<SDL_Rect> window_parts_;  // the same in window pixels
-  std::unique_ptr<QuickUpload> quick_upload_;
   std::vector<uint32_t> enlarged_row_;  // one enlarged row, for surfaces of another format
   SDL_Surface* enlarged_ = nullptr;     // the whole frame enlarged, before a smooth reduction
   SDL_Surface* reduced_ = nullptr;      // the reduced frame, for window surfaces of another format

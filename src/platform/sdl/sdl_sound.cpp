@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <thread>
 
 #include "platform/sdl/alsa_quiet.h"
@@ -35,9 +34,10 @@ SdlSound::SdlSound(std::chrono::milliseconds rest_after) : rest_after_(rest_afte
     if (start_driver(nullptr))
       return;
   } else {
-    for (const char* name : preferred_sound_drivers()) {
-      if (std::string_view(name) == "alsa" && !quiet.has_sound_card())
-        continue;
+    const SoundMachine machine{
+        quiet.has_sound_card(),
+        pipewire_socket_exists(std::getenv("XDG_RUNTIME_DIR"), std::getenv("PIPEWIRE_REMOTE"))};
+    for (const char* name : sound_drivers_for(machine)) {
       if (start_driver(name))
         return;
     }

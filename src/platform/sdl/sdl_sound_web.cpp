@@ -35,7 +35,7 @@ SdlSound::SdlSound(std::chrono::milliseconds rest_after) : rest_after_(rest_afte
     if (start_driver(nullptr))
       return;
   } else {
-    for (const char* name : preferred_sound_drivers()) {
+    for (const char* name : sound_drivers_for(SoundMachine{})) {
       if (start_driver(name))
         return;
     }

@@ -1,16 +1,14 @@
-// The browser: SDL's Web Audio driver.
+// The browser: SDL's Web Audio driver, part of every browser.
 #include "platform/sdl/sound_drivers.h"
 
 namespace veltoro {
 
-namespace {
+std::vector<const char*> sound_drivers_for(const SoundMachine&) {
+  return {"emscripten"};
+}
 
-constexpr const char* driver_order[] = {"emscripten"};
-
-}  // namespace
-
-std::span<const char* const> preferred_sound_drivers() {
-  return driver_order;
+bool pipewire_socket_exists(const char*, const char*) {
+  return false;
 }
 
 }  // namespace veltoro

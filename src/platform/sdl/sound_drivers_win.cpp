@@ -1,16 +1,15 @@
-// Windows: the audio session API of Vista and later, then the older DirectSound and waveOut.
+// Windows: the audio session API of Vista and later, then the older DirectSound and waveOut;
+// each is part of the system.
 #include "platform/sdl/sound_drivers.h"
 
 namespace veltoro {
 
-namespace {
+std::vector<const char*> sound_drivers_for(const SoundMachine&) {
+  return {"wasapi", "directsound", "winmm"};
+}
 
-constexpr const char* driver_order[] = {"wasapi", "directsound", "winmm"};
-
-}  // namespace
-
-std::span<const char* const> preferred_sound_drivers() {
-  return driver_order;
+bool pipewire_socket_exists(const char*, const char*) {
+  return false;
 }
 
 }  // namespace veltoro

@@ -111,68 +111,7 @@ bool client_origin(SDL_Window* window, int& x, int& y) {
                                &child) != 0;
 }
 
-QuickUpload::~QuickUpload() {
-  if (gc_ != nullptr)
-    XFreeGC(static_cast<Display*>(display_), static_cast<GC>(gc_));
-}
-
-bool QuickUpload::ready() {
-  if (tried_)
-    return usable_;
-  tried_ = true;
-  Display* display = nullptr;
-  Window xwindow = 0;
-  XWindowAttributes attributes{};
-  if (!x11_window(window_, display, xwindow) ||
-      XGetWindowAttributes(display, xwindow, &attributes) == 0)
-    return false;
-  GC gc = XCreateGC(display, xwindow, 0, nullptr);
-  if (gc == nullptr)
-    return false;
-  display_ = display;
-  xwindow_ = xwindow;
-  gc_ = gc;
-  visual_ = attributes.visual;
-  depth_ = attributes.depth;
-  usable_ = true;
-  return true;
-}
-
-bool QuickUpload::send(const SDL_Surface& surface, const std::vector<SDL_Rect>& parts) {
-  if (!ready())
-    return false;
-  Display* display = static_cast<Display*>(display_);
-  XImage* image =
-      XCreateImage(display, static_cast<Visual*>(visual_), depth_, ZPixmap, 0,
-                   static_cast<char*>(surface.pixels), surface.w, surface.h, 32, surface.pitch);
-  if (image == nullptr)
-    return false;
-  // The pixels are in this machine's byte order; Xlib turns them round for a server that differs.
-  image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
-  const bool fits = image->bits_per_pixel == surface.format->BitsPerPixel &&
-                    image->red_mask == surface.format->Rmask &&
-                    image->green_mask == surface.format->Gmask &&
-                    image->blue_mask == surface.format->Bmask;
-  if (fits) {
-    for (const SDL_Rect& part : parts)
-      XPutImage(display, xwindow_, static_cast<GC>(gc_), image, part.x, part.y, part.x, part.y,
-                static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
-    XFlush(display);
-  }
-  image->data = nullptr;  // the surface's own pixels
-  XDestroyImage(image);
-  return fits;
-}
-
 #else
-
-QuickUpload::~QuickUpload() = default;
-bool QuickUpload::send(const SDL_Surface&, const std::vector<SDL_Rect>&) {
-  return false;
-}
-bool QuickUpload::ready() {
-  return false;
-}
 
 void set_window_class(SDL_Window*) {}
 std::string take_startup_id(SDL_Window*) {

@@ -29,15 +29,4 @@ bool client_origin(SDL_Window* window, int& x, int& y) {
   return true;
 }
 
-// Windows' own upload does not wait for anything that wakes the game.
-QuickUpload::~QuickUpload() = default;
-
-bool QuickUpload::send(const SDL_Surface&, const std::vector<SDL_Rect>&) {
-  return false;
-}
-
-bool QuickUpload::ready() {
-  return false;
-}
-
 }  // namespace veltoro

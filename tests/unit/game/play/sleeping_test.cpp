@@ -1,7 +1,8 @@
 // Sleeping through the ticks that change nothing changes nothing: long random games played once
 // with the timer as it always ticked and once with the top-level loop sleeping through the ticks
 // the game says change nothing give the same frames at the same times, the same cues at the same
-// times and the same table file, while the sleeping loop wakes far less often.
+// times and the same table file, while the sleeping loop wakes far less often. Input comes also
+// while frames are made, and the platform's own loop must wake for it at once either way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,36 +63,37 @@ class Session {
     game_.game.player2_kind = c.player2_kind;
     game_.platform.on_present = [this] {
       seen_.frames.emplace_back(game_.platform.clock_ms, frame_hash(game_.platform.shown));
+      // The player does not wait for the picture to rest: input comes during glides and moves
+      // too, and may still be waiting when the frame that saw it is the last one.
+      if (next_frame_input_ <= game_.platform.clock_ms && game_.platform.clock_ms < end_)
+        take_turn_at_input(next_frame_input_);
     };
   }
 
   Observed play() {
     HeadlessPlatform& p = game_.platform;
-    const int64_t end = p.clock_ms + case_.minutes * 60'000;
-    int64_t next_input = p.clock_ms + pause();
+    end_ = p.clock_ms + case_.minutes * 60'000;
+    next_input_ = p.clock_ms + pause();
+    next_frame_input_ = p.clock_ms + pause();
     bool running = p.pump();
     while (running) {
-      const int64_t wake = p.next_wake();
-      const int64_t input_at = std::min(next_input, end);
-      if (wake < 0 || wake >= input_at) {
-        // Input that comes at the same moment as a tick is handled before it, either way; the
-        // session ends with the close request.
-        p.clock_ms = std::max(p.clock_ms, input_at);
-        if (p.clock_ms >= end) {
-          p.queue_close();
-        } else {
-          queue_input();
-          next_input = p.clock_ms + pause();
-        }
-      } else {
-        p.clock_ms = std::max(p.clock_ms, wake);
-        ++seen_.timer_wake_ups;
+      // The platform's own top-level loop runs until the player's next input.
+      const int64_t input_at = std::min(next_input_, end_);
+      if (p.clock_ms < input_at) {
+        running = p.run_for(input_at - p.clock_ms);
+        continue;
       }
+      // The session ends with the close request.
+      if (p.clock_ms >= end_)
+        p.queue_close();
+      else
+        take_turn_at_input(next_input_);
       running = p.pump();
     }
     EXPECT_FALSE(running) << "the close request ends the process";
     seen_.ended_at = p.clock_ms;
     seen_.cues = p.sounds;
+    seen_.timer_wake_ups = p.timer_wake_ups;
     std::ifstream file(game_.table_file, std::ios::binary);
     seen_.table_bytes.assign(std::istreambuf_iterator<char>(file), {});
     return seen_;
@@ -173,7 +175,16 @@ class Session {
     return false;
   }
 
+  // Queues the player's input now and plans the next one of its kind at next.
+  void take_turn_at_input(int64_t& next) {
+    queue_input();
+    next = game_.platform.clock_ms + pause();
+  }
+
   SessionCase case_;
+  int64_t end_ = 0;               // when the session's close request comes
+  int64_t next_input_ = 0;        // when the player's next input comes while the loop waits
+  int64_t next_frame_input_ = 0;  // when the next comes during a frame, the first one after it
   std::mt19937_64 rng_;
   TestGame game_;
   Observed seen_;
