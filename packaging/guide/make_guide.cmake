@@ -1,8 +1,8 @@
 # Makes a player's guide from the "How to play" section of README.md, the one source of it:
 #   cmake -DREADME=README.md -DTEMPLATE=in -DOUTPUT=out -DFORM=text|man -P make_guide.cmake
-# The template's line @HOW_TO_PLAY@ becomes the guide: as plain text wrapped at 78 columns
-# (FORM=text, for the Windows README.txt), or as the manual page's RULES section (FORM=man;
-# the keyboard's table stays with the page's KEYS).
+# The template's line @HOW_TO_PLAY@ becomes the guide: as plain text wrapped at 92 columns as
+# the template is (FORM=text, for the Windows README.txt), or as the manual page's RULES section
+# (FORM=man; the keyboard's table stays with the page's KEYS).
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${README}" readme)
@@ -26,8 +26,15 @@ string(REPLACE ";" "${semicolon}" section "${section}")
 string(REGEX REPLACE "\n[ \t]*\n" "\n\n" section "${section}")
 string(REPLACE "\n\n" ";" paragraphs "${section}")
 
-# Wraps the words of text at width, the first line after first, the others after rest.
+# Wraps the words of text at width, the first line after first, the others after rest; a quoted
+# text (a menu line's, with the spaces that place it) stays whole.
+string(ASCII 2 hard_space)
 function(wrap text first rest width out)
+  string(REGEX MATCHALL "\"[^\"]*\"" quoted "${text}")
+  foreach(quote IN LISTS quoted)
+    string(REPLACE " " "${hard_space}" kept "${quote}")
+    string(REPLACE "${quote}" "${kept}" text "${text}")
+  endforeach()
   string(REGEX REPLACE "[ \n]+" ";" words "${text}")
   set(result "")
   set(line "${first}")
@@ -45,6 +52,7 @@ function(wrap text first rest width out)
     endif()
   endforeach()
   string(APPEND result "${line}")
+  string(REPLACE "${hard_space}" " " result "${result}")
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
@@ -83,13 +91,13 @@ function(as_text out)
         string(SUBSTRING "${where}" 0 1 initial)
         string(SUBSTRING "${where}" 1 -1 others)
         string(TOUPPER "${initial}" initial)
-        wrap("${initial}${others}: ${keys}" "  " "      " 78 row)
+        wrap("${initial}${others}: ${keys}" "  " "      " 92 row)
         string(APPEND block "${row}\n")
       endforeach()
       string(STRIP "${block}" block)
       string(APPEND result "  ${block}\n\n")
     else()
-      wrap("${paragraph}" "" "" 78 text)
+      wrap("${paragraph}" "" "" 92 text)
       string(APPEND result "${text}\n\n")
     endif()
   endforeach()
