@@ -101,6 +101,7 @@ SdlPlatform::~SdlPlatform() {
   if (open_platform == this)
     open_platform = nullptr;
   sound_.reset();
+  pads_.reset();
   SDL_FreeSurface(enlarged_);
   SDL_FreeSurface(reduced_);
   SDL_DestroyWindow(window_);
@@ -122,6 +123,9 @@ void SdlPlatform::show() {
   repaint();
   // The sound device opens once the window is there: the first cue comes with the first glide.
   sound();
+  // So do the gamepads: the ones already plugged in arrive as events, like those plugged in later.
+  pads_ = std::make_unique<SdlPads>();
+  pads_->start();
 }
 
 SdlSound& SdlPlatform::sound() {
@@ -152,7 +156,11 @@ int64_t SdlPlatform::plan_sleep() {
   const int64_t rest = sound().rest_in_ms();
   if (rest >= 0 && (wait < 0 || rest < wait))
     wait = rest;
-  if (!signals_wake_)
+  // A pad plugged in is seen only when SDL looks for one, which it does while it handles events:
+  // with none open it looks again at least once a second. (With one open, SDL itself wakes
+  // often to read it.)
+  const bool look_for_pads = pads_ && pads_->started() && pads_->open_count() == 0;
+  if (!signals_wake_ || look_for_pads)
     wait = wait < 0 ? longest_wait_ms : std::min(wait, longest_wait_ms);
   return std::min<int64_t>(wait, INT32_MAX);
 }
@@ -300,6 +308,8 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
     repaint();
     return;
   }
+  if (pads_ && pads_->handle(event, handler_))
+    return;
   if (takes_key(event) || handler_ == nullptr)
     return;
   switch (event.type) {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/quiet_sleep.h"
 #include "platform/sdl/frame_scaling.h"
+#include "platform/sdl/sdl_pads.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/timer_schedule.h"
 
@@ -152,6 +153,7 @@ class SdlPlatform final : public Platform {
   int64_t late_tick_at_ = -1;  // while a late tick runs: the time it was due
   bool signals_wake_ = false;  // an ending signal ends the loop's wait at once
   std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<SdlPads> pads_;  // the gamepads, read once the window is shown
   bool display_lost_ = false;      // no more message boxes or window calls
   bool closed_by_signal_ = false;  // the close came from an ending signal: nobody reads a box
 };
