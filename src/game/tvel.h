@@ -112,7 +112,8 @@ class Tvel final : public WindowEvents {
   void init();
   // The close request: runs final, which never returns.
   [[noreturn]] void FormClose();
-  // Stops the computer timer, releases the objects, saves the table file, ends the process.
+  // Stops the computer timer, saves the table file and ends the process with the save's status;
+  // the objects are left to the end of the process, not released one by one.
   [[noreturn]] void final();
 
   // Gives the four menu windows their lines as at start-up (input/menu_contents.cpp).
