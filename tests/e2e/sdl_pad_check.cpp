@@ -86,6 +86,7 @@ class SdlPadsCheck : public ::testing::Test {
   }
   // Pumps SDL and hands every waiting event to the pads, as the platform's pump does.
   void pump() {
+    pads->update();
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -115,8 +116,10 @@ class SdlPadsCheck : public ::testing::Test {
 
 TEST_F(SdlPadsCheck, APadPluggedInIsOpenedAndOneUnpluggedClosed) {
   EXPECT_EQ(pads->open_count(), 0u);
+  EXPECT_EQ(pads->longest_wait_ms(), 1000) << "a new pad is looked for once a second";
   attach();
   EXPECT_EQ(pads->open_count(), 1u);
+  EXPECT_EQ(pads->longest_wait_ms(), 10) << "an open pad is read every 10 ms";
   click(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a"}));
   pad->detach();
@@ -127,6 +130,20 @@ TEST_F(SdlPadsCheck, APadPluggedInIsOpenedAndOneUnpluggedClosed) {
   EXPECT_EQ(pads->open_count(), 1u);
   click(SDL_CONTROLLER_BUTTON_B);
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(SdlPadsCheck, APadIsReadByUpdateAloneNotBySdlsOwnPump) {
+  attach();
+  pad->set_button(SDL_CONTROLLER_BUTTON_A, true);
+  pump();
+  pad->set_button(SDL_CONTROLLER_BUTTON_A, false);
+  SDL_PumpEvents();  // SDL's pump would wake every millisecond to read pads itself
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    pads->handle(event, &recorder);
+  EXPECT_TRUE(recorder.calls.empty());
+  pump();
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a"}));
 }
 
 TEST_F(SdlPadsCheck, EachButtonActsOnItsReleaseAndOthersAreNotRead) {

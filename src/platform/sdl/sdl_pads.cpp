@@ -36,10 +36,32 @@ SdlPads::~SdlPads() {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+namespace {
+
+// A pad's input is read this often while one is plugged in, and SDL looks for a new pad this
+// often while none is.
+constexpr int pad_read_ms = 10;
+constexpr int pad_search_ms = 1000;
+
+}  // namespace
+
 bool SdlPads::start() {
-  if (!started_)
+  if (!started_) {
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  }
   return started_;
+}
+
+void SdlPads::update() {
+  if (started_)
+    SDL_GameControllerUpdate();
+}
+
+int SdlPads::longest_wait_ms() const {
+  if (!started_)
+    return -1;
+  return pads_.empty() ? pad_search_ms : pad_read_ms;
 }
 
 SdlPads::open_pad* SdlPads::find(SDL_JoystickID id) {

@@ -23,8 +23,15 @@ class SdlPads {
   SdlPads& operator=(const SdlPads&) = delete;
 
   // Starts SDL's game-controller subsystem; the pads already there arrive as events. False, with
-  // nothing started, when SDL cannot read pads here.
+  // nothing started, when SDL cannot read pads here. The pads are read by update alone: SDL's own
+  // reading makes every wait for an event wake each millisecond while a pad is plugged in.
   bool start();
+  // Reads the pads and looks for pads plugged in or out: their events go to SDL's queue.
+  void update();
+  // How long a wait for events may last before update must run again: a pad plugged in is read
+  // often enough to feel immediate, and a new one is noticed within a second; -1 when the pads
+  // were not started.
+  int longest_wait_ms() const;
   // Whether start succeeded.
   bool started() const { return started_; }
   // Takes a pad event: opens or closes a pad, or hands a release or stick step to events (when

@@ -156,12 +156,11 @@ int64_t SdlPlatform::plan_sleep() {
   const int64_t rest = sound().rest_in_ms();
   if (rest >= 0 && (wait < 0 || rest < wait))
     wait = rest;
-  // A pad plugged in is seen only when SDL looks for one, which it does while it handles events:
-  // with none open it looks again at least once a second. (With one open, SDL itself wakes
-  // often to read it.)
-  const bool look_for_pads = pads_ && pads_->started() && pads_->open_count() == 0;
-  if (!signals_wake_ || look_for_pads)
+  if (!signals_wake_)
     wait = wait < 0 ? longest_wait_ms : std::min(wait, longest_wait_ms);
+  // The pads are read, and new ones looked for, only when the loop wakes.
+  if (const int pads_wait = pads_ ? pads_->longest_wait_ms() : -1; pads_wait >= 0)
+    wait = wait < 0 ? pads_wait : std::min<int64_t>(wait, pads_wait);
   return std::min<int64_t>(wait, INT32_MAX);
 }
 
@@ -296,6 +295,8 @@ void SdlPlatform::process_messages() {
                       handler_->timer_tick(static_cast<TimerId>(timer));
                     late_tick_at_ = -1;
                   });
+  if (pads_)
+    pads_->update();
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)

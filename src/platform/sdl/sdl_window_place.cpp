@@ -131,7 +131,12 @@ void SdlPlatform::enter_full_screen() {
     SDL_SetWindowPosition(window_, screen.x, screen.y);
     SDL_SetWindowSize(window_, screen.w, screen.h);
   }
-  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // With no window manager to act on it, covering the screen is all there is to full screen, and
+  // SDL's full-screen state would cost something: at each map of the window (after an unmap)
+  // SDL asks for full screen again and waits 100 ms for a window manager to make it so, with
+  // the window black all that time.
+  if (window_manager_does_full_screen(window_))
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   fullscreen_ = true;
 }
 
