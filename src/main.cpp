@@ -10,12 +10,15 @@
 #include "core/random.h"
 #include "game/tvel.h"
 #include "platform/command_line.h"
+#include "platform/console_output.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_setup.h"
 
 int main(int argc, char** argv) {
   const veltoro::CommandLine command = veltoro::parse_command_line(
       std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0));
+  if (command.action != veltoro::CommandAction::play)
+    veltoro::use_parent_console();
   switch (command.action) {
     case veltoro::CommandAction::show_help:
       std::fputs(veltoro::help_text().c_str(), stdout);

@@ -38,6 +38,7 @@ std::string bad_scale(std::string_view value) {
 
 CommandLine parse_command_line(std::span<const char* const> arguments) {
   CommandLine result;
+  result.display.scale_by_dpi = true;
   bool help = false;
   bool version = false;
   bool options_ended = false;
@@ -66,11 +67,13 @@ CommandLine parse_command_line(std::span<const char* const> arguments) {
         return refused("--scale needs a number from 1 to 4");
       const std::string_view value = arguments[++i];
       result.display.scale = parse_scale(value);
+      result.display.scale_by_dpi = false;
       if (result.display.scale == 0)
         return refused(bad_scale(value));
     } else if (argument.starts_with("--scale=")) {
       const std::string_view value = argument.substr(8);
       result.display.scale = parse_scale(value);
+      result.display.scale_by_dpi = false;
       if (result.display.scale == 0)
         return refused(bad_scale(value));
     } else if (argument.starts_with("-")) {

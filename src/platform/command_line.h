@@ -14,6 +14,7 @@ struct DisplayOptions {
   int scale = 1;            // each frame pixel as scale x scale window pixels (1..4)
   bool fullscreen = false;  // the whole screen, filled as `fit` says
   FullScreenFit fit = FullScreenFit::automatic;
+  bool scale_by_dpi = false;  // no --scale: the platform may match the display's DPI instead
 };
 
 // Smallest and largest enlargement --scale accepts.

@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/display_scale.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/font_warning.h"
 #include "platform/sdl/frame_changes.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/key_event.h"
@@ -70,7 +72,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   SDL_GetWindowPosition(window, &platform->kept_left_, &platform->kept_top_);
   platform->frame_borders_ = platform->borders();
   platform->startup_id_ = take_startup_id(window);
-  platform->fit_scale_to_display(display.scale);
+  platform->fit_scale_to_display(
+      display.scale_by_dpi ? default_window_scale(window) : display.scale, !display.scale_by_dpi);
   if (display.fullscreen)
     platform->enter_full_screen();
   platform->signals_wake_ = signals_wake;
@@ -123,6 +126,7 @@ void SdlPlatform::show() {
   repaint();
   // The sound device opens once the window is there: the first cue comes with the first glide.
   sound();
+  warn_when_text_cannot_show(window_);
   // So do the gamepads: the ones already plugged in arrive as events, like those plugged in later.
   pads_ = std::make_unique<SdlPads>();
   pads_->start();

@@ -101,8 +101,8 @@ class SdlPlatform final : public Platform {
   // takes for itself; their press switches.
   bool takes_key(const SDL_Event& event);
   // Fits the windowed scale to the usable area of the window's display, saying so on stderr
-  // when it has to shrink.
-  void fit_scale_to_display(int asked);
+  // when it has to shrink a scale asked_by_option (--scale) rather than the platform's default.
+  void fit_scale_to_display(int asked, bool asked_by_option);
   // Covers the window's display, also where no window manager acts on the request.
   void enter_full_screen();
   // Moves the window so that its frame's top-left corner is at (kept_left_, kept_top_), and checks
