@@ -221,6 +221,86 @@ TEST_F(SaveCalls, ACopyStoppedInItsSaveLosesNoNameOfACopyClosingMeanwhile) {
   }
 }
 
+// A save that fails tells, in its box and on standard error, what is at the name now: one case
+// per state the name can be left in, and the box text that belongs to it.
+TEST_F(SaveCalls, AFailedSaveTellsWhatIsAtTheNameNow) {
+  struct State {
+    const char* name;
+    const char* start;                                 // "valid", "rejected" or "none"
+    std::vector<std::pair<const char*, int>> refused;  // every such call fails
+    const char* box;                                   // what the box says
+    const char* line;                                  // what standard error says
+    bool file_there;                                   // a file is at the name afterwards
+  };
+  const State states[] = {
+      {"the old file is there",
+       "valid",
+       {{"write", ENOSPC}},
+       "The old file is kept: it still holds",
+       "the old file is kept",
+       true},
+      {"the rejected file is there, its bytes kept too",
+       "rejected",
+       {{"write", ENOSPC}},
+       "which the game rejected, is left as it was;\nits bytes are also kept in",
+       "the rejected file is left as it was",
+       true},
+      {"the rejected file moved to its keepsake",
+       "rejected",
+       {{"linkat", EPERM}, {"write", ENOSPC}},
+       "which the game rejected, was moved to\n",
+       "the rejected file was moved to",
+       false},
+      {"the file there is unreadable",
+       "valid",
+       {{"read", EIO}},
+       "The file there could not be read; it is left as it was",
+       "the file there is left as it was",
+       true},
+      {"no file",
+       "none",
+       {{"write", ENOSPC}},
+       "There was no earlier file there",
+       "there was no earlier file",
+       false},
+  };
+  for (const State& s : states) {
+    SCOPED_TRACE(s.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (std::string(s.start) != "none")
+      write_start_file();
+    if (std::string(s.start) == "rejected") {
+      std::vector<uint8_t> bytes = read_bytes(file);
+      bytes.pop_back();
+      write_bytes(file, bytes);
+    }
+    const std::vector<uint8_t> before =
+        fs::exists(file) ? read_bytes(file) : std::vector<uint8_t>{};
+    TestGame g(5, file);
+    finish_name(g.game, 1, 9000, "Lost");
+    for (const auto& [call, error] : s.refused)
+      shim::fail(call, -1, error);
+    testing::internal::CaptureStderr();
+    g.game.save_tables();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    shim::clear();
+    ASSERT_EQ(g.platform.errors_shown.size(), 1u);
+    const std::string& text = g.platform.errors_shown[0].text;
+    EXPECT_NE(text.find(s.box), std::string::npos) << text;
+    EXPECT_NE(errors.find(s.line), std::string::npos) << errors;
+    EXPECT_EQ(fs::exists(file), s.file_there);
+    if (s.file_there) {
+      EXPECT_EQ(read_bytes(file), before);
+    }
+    if (!s.file_there && std::string(s.start) == "rejected") {
+      EXPECT_EQ(read_bytes((dir / "veltoro.tab.rejected").string()), before);
+      EXPECT_NE(text.find(fs::absolute(dir / "veltoro.tab.rejected").string()), std::string::npos)
+          << text;
+    }
+  }
+}
+
 TEST_F(SaveCalls, WithoutHardLinksARejectedFileIsRenamedOrItsFirstBytesCopied) {
   struct Case {
     const char* file_system;

@@ -334,6 +334,44 @@ TEST_F(TableFileTrust, RootsSaveKeepsTheOwnerGroupAndModeOfThePlayersFile) {
             0);
 }
 
+// A file without its owner's write bit is write-protected whoever plays, root too (whose access
+// check says yes to everything): it is left as it is, and the box says so.
+TEST_F(TableFileTrust, AWriteProtectedFileIsLeftAsItIsForRootToo) {
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {"the player's own file of mode 0444", ::geteuid(), 0444},
+      {"another user's file of mode 0444", alice, 0444},
+      {"another user's file of mode 0066", alice, 0066},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.owner != ::geteuid() && ::geteuid() != 0)
+      continue;  // only root can make files of other users
+    const fs::path folder = folder_of(
+        std::string("protected-") + std::to_string(c.mode) + "-" + std::to_string(c.owner),
+        ::geteuid(), 0755);
+    const std::string file = (folder / "veltoro.tab").string();
+    write_table_file(file);
+    ASSERT_EQ(::chown(file.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    const file_facts before = facts_of(file);
+    TestGame g(5, file);
+    finish_name(g.game, 1, 9500, "Not kept");
+    testing::internal::CaptureStderr();
+    g.game.save_tables();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("write-protected"), std::string::npos) << errors;
+    ASSERT_EQ(g.platform.errors_shown.size(), 1u);
+    EXPECT_NE(g.platform.errors_shown[0].text.find("The old file is kept"), std::string::npos);
+    EXPECT_EQ(facts_of(file), before);
+    EXPECT_EQ(sorted_entries(folder), std::vector<std::string>{"veltoro.tab"});
+  }
+}
+
 TEST_F(TableFileTrust, AUserCannotTakeAnotherUsersFileOverInASharedFolder) {
   skip_unless_root();
   const fs::path shared = folder_of("shared", 0, 0777);
