@@ -124,6 +124,9 @@ class WineDesktop(harness.GameTest):
 
     def test_help_and_version_print_in_the_console_they_were_started_from(self):
         # Through a terminal, so that cmd runs in wine's console and the game gets no pipe.
+        # Wine hands a GUI program its parent's console handles where Windows gives it none,
+        # so here this shows the output arrives; only Windows itself shows it would not
+        # without attaching.
         folder = os.path.dirname(EXE)
         for args, expected in ((("--version",), "Veltoro 2.0\n"),
                                (("--help",), "Usage: veltoro [--scale N]")):
