@@ -148,6 +148,7 @@ class WineDesktop(harness.GameTest):
             self.assertIn(expected, shown, args)
             if args == ("--help",):
                 self.assertIn("--fullscreen", shown)
+                self.assertIn("display's scaling, 150 % and 200 % giving 2", shown)
 
     def test_without_its_fonts_folder_and_arial_a_message_box_says_the_text_has_no_font(self):
         alone = os.path.join(self.work_dir, "alone")
