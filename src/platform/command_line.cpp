@@ -97,9 +97,8 @@ std::string help_text() {
   return usage_text() +
          "The board game Veltoro in one 640x480 window. High scores, settings and the window\n"
          "position are kept in veltoro.tab in the current directory.\n"
-         "\n"
-         "  --scale N           show the window N times as large (N = 1 to 4; default 1),\n"
-         "                      or the largest of those that fits the screen\n"
+         "\n" +
+         scale_help_lines() +
          "  --fullscreen        fill the screen: the largest whole scale, or the largest\n"
          "                      size when that leaves over a quarter of the screen unused\n"
          "  --fullscreen=sharp  fill it at the largest whole scale, every pixel sharp\n"

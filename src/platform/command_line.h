@@ -40,4 +40,8 @@ std::string usage_text();
 // The synopsis followed by one line per option, ending with a newline.
 std::string help_text();
 
+// The help's lines for --scale, saying which scale the window has without it (1 on Linux, the
+// display's on Windows).
+std::string scale_help_lines();
+
 }  // namespace veltoro

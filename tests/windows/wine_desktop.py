@@ -75,11 +75,13 @@ class WineDesktop(harness.GameTest):
                            "/t", "REG_DWORD", "/d", str(dots_per_inch), "/f")
         self.assertEqual(result.returncode, 0, result.stderr)
 
-    def start_exe(self, exe, args=(), wait=True):
-        """Starts veltoro.exe under wine in the work folder (its table file lives there)."""
+    def start_exe(self, exe, args=(), wait=True, cwd=None):
+        """Starts veltoro.exe under wine in the work folder, or in cwd (its table file lives
+        there)."""
         stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
         with open(stderr_path, "wb") as stderr:
-            process = subprocess.Popen(["wine", exe, *args], cwd=self.work_dir, env=self.wine_env,
+            process = subprocess.Popen(["wine", exe, *args], cwd=cwd or self.work_dir,
+                                       env=self.wine_env,
                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                        stderr=stderr)
         game = harness.Game(self.server, process, self.work_dir, stderr_path)
@@ -107,14 +109,22 @@ class WineDesktop(harness.GameTest):
         ]
         table = []
         try:
-            for dpi, args, size in cases:
+            for number, (dpi, args, size) in enumerate(cases):
                 self.set_dpi(dpi)
-                game = self.start_exe(EXE, args)
-                shown = game.geometry()[2:]
-                table.append(f"  LogPixels {dpi:3} {' '.join(args):10} -> {shown[0]}x{shown[1]}")
+                # A first start each time: no window place kept from the one before.
+                folder = os.path.join(self.work_dir, str(number))
+                os.makedirs(folder)
+                game = self.start_exe(EXE, args, cwd=folder)
+                x, y, width, height = game.geometry()
+                shown = (width, height)
+                table.append(f"  LogPixels {dpi:3} {' '.join(args):10} -> {width}x{height} "
+                             f"at {x},{y}")
                 game.close()
                 game.wait_exit(timeout=15)
                 self.assertEqual(shown, size, f"LogPixels {dpi} {args}")
+                # Wholly on the screen, however much it grew.
+                self.assertTrue(0 <= x and x + width <= self.screen_size[0] and 0 <= y and
+                                y + height <= self.screen_size[1], table[-1])
                 # A scale the game picked itself is no --scale that failed to fit.
                 self.assertNotIn("does not fit", game.stderr())
         finally:
@@ -124,6 +134,9 @@ class WineDesktop(harness.GameTest):
 
     def test_help_and_version_print_in_the_console_they_were_started_from(self):
         # Through a terminal, so that cmd runs in wine's console and the game gets no pipe.
+        # Wine hands a GUI program its parent's console handles where Windows gives it none,
+        # so here this shows the output arrives; only Windows itself shows it would not
+        # without attaching.
         folder = os.path.dirname(EXE)
         for args, expected in ((("--version",), "Veltoro 2.0\n"),
                                (("--help",), "Usage: veltoro [--scale N]")):
@@ -135,6 +148,7 @@ class WineDesktop(harness.GameTest):
             self.assertIn(expected, shown, args)
             if args == ("--help",):
                 self.assertIn("--fullscreen", shown)
+                self.assertIn("display's scaling, 150 % and 200 % giving 2", shown)
 
     def test_without_its_fonts_folder_and_arial_a_message_box_says_the_text_has_no_font(self):
         alone = os.path.join(self.work_dir, "alone")
