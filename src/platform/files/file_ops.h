@@ -11,7 +11,7 @@ namespace veltoro {
 // Which file a name stood for when it was read: a later look tells whether it is still that
 // one, with the same bytes, or whether something else has been put there meanwhile.
 struct file_identity {
-  bool exists = false;  // a regular file was there
+  bool exists = false;       // a regular file was there
   uint64_t device = 0;       // the device, or Windows' volume serial number
   uint64_t file_number = 0;  // its number on the device: the inode, or Windows' file index
   int64_t size = 0;
