@@ -46,6 +46,15 @@ bool out_of_memory(const std::exception_ptr& error, std::string& detail) {
 // Plays one game; started turns true once the window's message loop runs, from when on a
 // failure is no longer one of starting.
 int play(int argc, char** argv, bool& started) {
+  // Memory running out on a thread of the start (or before main's own handler is reached)
+  // ends the game with one line, never an abort.
+  std::set_terminate([] {
+    std::string detail;
+    if (const std::exception_ptr error = std::current_exception();
+        error != nullptr && out_of_memory(error, detail))
+      not_enough_memory(detail);
+    std::abort();
+  });
   const veltoro::CommandLine command = veltoro::parse_command_line(
       std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0));
   if (command.action != veltoro::CommandAction::play)
@@ -88,15 +97,6 @@ int play(int argc, char** argv, bool& started) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Memory running out on a thread of the start (or before main's own handler below is
-  // reached) ends the game with the same line, never an abort.
-  std::set_terminate([] {
-    std::string detail;
-    if (const std::exception_ptr error = std::current_exception();
-        error != nullptr && out_of_memory(error, detail))
-      not_enough_memory(detail);
-    std::abort();
-  });
   bool started = false;
   try {
     return play(argc, argv, started);

@@ -4,9 +4,6 @@ enable_language(RC)
 # SDL_MAIN_HANDLED: every program has its own main(), without SDL's WinMain.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
   SDL_MAIN_HANDLED)
-# The user and group number types the file operations' shared declarations name.
-add_compile_options(
-  "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/files/posix_ids_win.h>")
 # No link time in the program's header: the same sources give the same veltoro.exe.
 add_link_options(-Wl,--no-insert-timestamp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

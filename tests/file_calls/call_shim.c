@@ -22,7 +22,7 @@ struct armed_failure {
 };
 static struct armed_failure armed[4];
 static char stopping_call[32];
-static int stopping_left;  // calls of stopping_call still to pass before the one that stops
+static int stopping_left;    // calls of stopping_call still to pass before the one that stops
 static char hit_calls[512];  // the names of the calls made to fail, space-separated
 
 // Arms the shim (once more): the nth call from now of the named function, or of any wrapped

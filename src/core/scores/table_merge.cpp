@@ -57,16 +57,15 @@ score_tables merge_tables(const score_tables& base, const score_tables& ours,
   return merged;
 }
 
-score_tables join_tables(const score_tables& ours, const score_tables& found,
-                         std::span<const score_tables> known) {
-  score_tables joined = ours;
+score_tables join_tables(const score_tables& tables, const score_tables& found,
+                         const score_tables& seen, const score_tables& ours) {
+  score_tables joined = tables;
   for (int t = 0; t < table_count; ++t) {
-    for (const tscore_row& row : added_rows(ours.tables[t], found.tables[t])) {
-      bool old = false;
-      for (const score_tables& before : known)
-        old = old || std::find(before.tables[t].begin(), before.tables[t].end(), row) !=
-                         before.tables[t].end();
-      if (!old)
+    const auto holds = [](const table_rows_t& rows, const tscore_row& row) {
+      return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    for (const tscore_row& row : added_rows(tables.tables[t], found.tables[t])) {
+      if (!(holds(seen.tables[t], row) && !holds(ours.tables[t], row)))
         insert_row(joined.tables[t], row);
     }
   }

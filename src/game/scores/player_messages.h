@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/files/file_ops.h"
 #include "platform/files/merged_save.h"
 
 namespace veltoro {
@@ -18,6 +19,11 @@ struct unsaved_report {
   bool rejected = false;                      // the file there is (or was) one the game rejects
   std::string keepsake;  // where the bytes of that file were also kept, if anywhere
 };
+
+// The line standard error gets at the start when the table file at place (named file) could
+// not be read or is not one to keep scores in; empty when there is nothing to tell.
+std::string unread_table_file_line(const std::string& file, const file_place& place,
+                                   const read_result& read);
 
 // Where the scores of before this game are now, a short phrase for standard error.
 std::string left_in_words(const unsaved_report& report);

@@ -1,5 +1,6 @@
 // Telling the player, in words a desktop player reads, what becomes of the high scores when
 // they cannot be kept where the game looks for them.
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -39,6 +40,20 @@ std::string left_in_box(const unsaved_report& report) {
 }
 
 }  // namespace
+
+std::string unread_table_file_line(const std::string& file, const file_place& place,
+                                   const read_result& read) {
+  if (place.kind == place_kind::not_ours)
+    return "veltoro: " + file + " is a symbolic link made by another user, " + place.what +
+           ", so the game does not follow it; the scores of this run are not kept\n";
+  if (read.outcome == read_outcome::failed)
+    return "veltoro: cannot read the high scores from " + file + " (" + std::strerror(read.error) +
+           "); starting with the default tables\n";
+  if (read.outcome == read_outcome::not_a_file)
+    return "veltoro: " + file + " is " + (place.what.empty() ? "not a regular file" : place.what) +
+           ", not a table file; the scores of this run are not kept\n";
+  return {};
+}
 
 std::string left_in_words(const unsaved_report& report) {
   switch (report.left) {

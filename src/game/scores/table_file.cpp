@@ -22,82 +22,79 @@ int placed_edge(int stored, int screen_extent, int window_extent) {
   return stored;
 }
 
+// What stands at the table file's name, read when it is a regular file.
+read_result read_table_file(const file_place& place, std::span<uint8_t> file) {
+  switch (place.kind) {
+    case place_kind::usable:
+      return read_exact_file(place, file);
+    case place_kind::not_a_file:
+      return {read_outcome::not_a_file, 0, {}};
+    case place_kind::not_ours:
+      return {read_outcome::missing, 0, {}};
+    case place_kind::failed:
+      break;
+  }
+  return {read_outcome::failed, place.error, {}};
+}
+
+// Takes the settings and the window position of a file whose check word is right, and its
+// tables when every setting is in range; false when the tables are not taken.
+bool apply_table_file(Tvel& game, std::span<const uint8_t> file) {
+  const decoded_table_file decoded = decode_table_file(file);
+  if (!decoded.check_word_right())
+    return false;
+  const table_trailer& trailer = decoded.trailer;
+  game.player1_kind = trailer.player1_kind;
+  game.player1_colour = trailer.player1_colour;
+  game.player2_kind = trailer.player2_kind;
+  game.player2_colour = trailer.player2_colour;
+  game.shown_table = trailer.shown_table;
+  const ScreenSize screen = game.platform.screen_size();
+  const WindowRect window = game.platform.window_rect();
+  game.platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
+  game.platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
+  if (!decoded.tables)
+    return false;
+  game.tables = *decoded.tables;
+  return true;
+}
+
+// The fall-back: default tables and settings, the window centred, a valid shown table.
+void fall_back(Tvel& game) {
+  ttabulka::fill_defaults(game.tables, game.random);
+  game.player1_kind = 0;
+  game.player1_colour = 1;
+  game.player2_kind = 2;
+  game.player2_colour = 6;
+  const ScreenSize screen = game.platform.screen_size();
+  const WindowRect window = game.platform.window_rect();
+  game.platform.set_window_top((screen.height - window.outer_height) / 2);
+  game.platform.set_window_left((screen.width - window.outer_width) / 2);
+  if (game.shown_table >= 5)
+    game.shown_table = 0;
+}
+
 }  // namespace
 
 void Tvel::load_tables() {
   std::array<uint8_t, table_file_size> file{};
   const file_place place = locate_file(table_file_name);
-  read_result read;
-  switch (place.kind) {
-    case place_kind::usable:
-      read = read_exact_file(place, file);
-      break;
-    case place_kind::not_a_file:
-      read.outcome = read_outcome::not_a_file;
-      break;
-    case place_kind::not_ours:
-      table_file_not_kept = true;
-      break;
-    case place_kind::failed:
-      read = {read_outcome::failed, place.error, {}};
-      break;
-  }
-  const ScreenSize screen = platform.screen_size();
-  if (read.outcome == read_outcome::failed) {
-    std::fprintf(stderr,
-                 "veltoro: cannot read the high scores from %s (%s); starting with the default "
-                 "tables\n",
-                 table_file_name.c_str(), std::strerror(read.error));
-  } else if (read.outcome == read_outcome::not_a_file) {
-    // A link to /dev/null, say, is how a player switches the scores off: said once, quietly.
-    table_file_not_kept = true;
-    std::fprintf(
-        stderr, "veltoro: %s is %s, not a table file; the scores of this run are not kept\n",
-        table_file_name.c_str(), place.what.empty() ? "not a regular file" : place.what.c_str());
-  }
-  if (place.kind == place_kind::not_ours) {
-    const std::string why = table_file_name + " is a symbolic link made by another user, " +
-                            place.what + ", so the game does not follow it";
-    std::fprintf(stderr, "veltoro: %s; the scores of this run are not kept\n", why.c_str());
+  const read_result read = read_table_file(place, file);
+  // Not ours, or no table file (a link to /dev/null, say, is how a player switches the scores
+  // off): this run's scores are not kept there.
+  table_file_not_kept =
+      place.kind == place_kind::not_ours || read.outcome == read_outcome::not_a_file;
+  if (const std::string line = unread_table_file_line(table_file_name, place, read); !line.empty())
+    std::fputs(line.c_str(), stderr);
+  if (place.kind == place_kind::not_ours)
     notice_link_not_followed(place.what);
-  }
   table_file_seen.bytes = file;
-  bool loaded = false;
-  if (read.outcome == read_outcome::done) {
-    const decoded_table_file decoded = decode_table_file(file);
-    if (decoded.check_word_right()) {
-      const table_trailer& trailer = decoded.trailer;
-      player1_kind = trailer.player1_kind;
-      player1_colour = trailer.player1_colour;
-      player2_kind = trailer.player2_kind;
-      player2_colour = trailer.player2_colour;
-      shown_table = trailer.shown_table;
-      const WindowRect window = platform.window_rect();
-      platform.set_window_top(placed_edge(trailer.window_top, screen.height, window.outer_height));
-      platform.set_window_left(placed_edge(trailer.window_left, screen.width, window.outer_width));
-      if (decoded.tables) {
-        tables = *decoded.tables;
-        loaded = true;
-      }
-    }
-  }
+  const bool loaded = read.outcome == read_outcome::done && apply_table_file(*this, file);
+  if (!loaded)
+    fall_back(*this);
   tables_loaded = true;
   table_file_seen.valid = loaded;
-  if (loaded) {
-    table_file_seen.tables = tables;
-    return;
-  }
-  ttabulka::fill_defaults(tables, random);
   table_file_seen.tables = tables;
-  player1_kind = 0;
-  player1_colour = 1;
-  player2_kind = 2;
-  player2_colour = 6;
-  const WindowRect window = platform.window_rect();
-  platform.set_window_top((screen.height - window.outer_height) / 2);
-  platform.set_window_left((screen.width - window.outer_width) / 2);
-  if (shown_table >= 5)
-    shown_table = 0;
 }
 
 bool Tvel::save_tables() {

@@ -16,7 +16,7 @@ merge_answer table_merge::operator()(const found_file& there) {
   const std::optional<score_tables> found =
       there.bytes.empty() ? std::nullopt : accepted_tables(there.bytes);
   answer.rejected = there.exists && !found;
-  if (found && shown_.empty()) {
+  if (found && !any_) {
     // The first file the game can use: every row this copy added since seen goes into it.
     if (seen_.valid && found->tables == seen_.tables.tables) {
       tables_ = ours_;
@@ -24,17 +24,15 @@ merge_answer table_merge::operator()(const found_file& there) {
       tables_ = merge_tables(seen_.tables, ours_, *found);
       merged_ = true;
     }
-    shown_.push_back(seen_.tables);
-    shown_.push_back(*found);
+    any_ = true;
   } else if (found) {
     // Any later one, put there by another copy or taken from the name: its new rows join.
-    const score_tables joined = join_tables(tables_, *found, shown_);
+    const score_tables joined = join_tables(tables_, *found, seen_.tables, ours_);
     answer.adds_nothing = joined.tables == tables_.tables;
     if (!answer.adds_nothing) {
       tables_ = joined;
       merged_ = true;
     }
-    shown_.push_back(*found);
   } else {
     answer.adds_nothing = true;
   }

@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "core/scores/table_file_record.h"
 #include "core/scores/table_image.h"
@@ -20,7 +19,8 @@ class table_merge {
   // seen: what this copy read at the start (or last wrote); ours: its tables now.
   table_merge(const table_file_record& seen, const score_tables& ours, table_file_encoder encode);
   // The merge answer for one file found: the first valid one with every row this copy added
-  // since seen put in, joined by the rows of every later one that it does not hold.
+  // since seen put in, joined by the rows of every later one that it does not hold (but for
+  // rows of seen that this copy dropped or changed).
   merge_answer operator()(const found_file& there);
   // The tables of the last answer.
   const score_tables& tables() const { return tables_; }
@@ -31,7 +31,7 @@ class table_merge {
   const table_file_record& seen_;
   const score_tables& ours_;
   table_file_encoder encode_;
-  std::vector<score_tables> shown_;  // seen's tables and those of every valid file shown
+  bool any_ = false;  // a valid file has been shown
   score_tables tables_;
   bool merged_ = false;
 };

@@ -8,13 +8,13 @@
 
 #include "core/text/wide_win.h"
 #include "platform/files/file_keepsake.h"
+#include "platform/files/file_names.h"
 #include "platform/files/win_files.h"
 
 namespace veltoro {
 
 namespace {
 
-constexpr int numbered_keepsakes = 1000;
 constexpr int unique_keepsakes = 100;
 
 // True when the two files hold the same bytes (or are one file).
@@ -32,7 +32,9 @@ bool same_bytes(const std::wstring& a, const std::wstring& b) {
       info_a.nFileIndexHigh == info_b.nFileIndexHigh &&
       info_a.nFileIndexLow == info_b.nFileIndexLow)
     return true;
-  if (info_a.nFileSizeHigh != info_b.nFileSizeHigh || info_a.nFileSizeLow != info_b.nFileSizeLow)
+  // Files larger than 64 KiB are told apart by their identity alone, never read.
+  if (info_a.nFileSizeHigh != info_b.nFileSizeHigh || info_a.nFileSizeLow != info_b.nFileSizeLow ||
+      info_a.nFileSizeHigh != 0 || info_a.nFileSizeLow > 65536)
     return false;
   std::array<char, 65536> chunk_a{}, chunk_b{};
   for (;;) {
@@ -81,15 +83,6 @@ DWORD copy_into_new(const std::wstring& from, const std::wstring& to, std::size_
 }
 
 // The n-th name a keepsake may take.
-std::wstring keepsake_name(const std::wstring& file, int n, std::time_t now) {
-  std::wstring name = file + L".rejected";
-  if (n == 0)
-    return name;
-  if (n < numbered_keepsakes)
-    return name + L"." + std::to_wstring(n);
-  return name + L"." + std::to_wstring(now) + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-         std::to_wstring(n - numbered_keepsakes);
-}
 
 bool taken(DWORD error) {
   return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
@@ -101,7 +94,7 @@ keepsake_result keep_beside(const file_place& place, const file_identity&, std::
   const std::time_t now = std::time(nullptr);
   const std::wstring file = place_path(place.path);
   for (int n = 0; n < numbered_keepsakes + unique_keepsakes; ++n) {
-    const std::wstring name = keepsake_name(file, n, now);
+    const std::wstring name = keepsake_name<wchar_t>(file, n, now, GetCurrentProcessId());
     keepsake_result kept{utf8_text(name)};
     // A second name for the same file: no copy, and it either exists whole or not at all.
     if (CreateHardLinkW(name.c_str(), file.c_str(), nullptr))

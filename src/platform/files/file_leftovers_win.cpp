@@ -2,41 +2,17 @@
 // longer run, owned by this user and old enough, found with wide-character names.
 #include <aclapi.h>
 
-#include <charconv>
 #include <string_view>
 #include <vector>
 
 #include "core/text/wide_win.h"
 #include "platform/files/file_leftovers.h"
+#include "platform/files/file_names.h"
 #include "platform/files/win_files.h"
 
 namespace veltoro {
 
 namespace {
-
-// The process id in a name ".<file>.<pid>-<n>.tmp", or 0 when the name is not of that form.
-DWORD temporary_owner(std::wstring_view name, std::wstring_view file) {
-  const std::wstring_view suffix = L".tmp";
-  if (name.size() <= file.size() + 2 + suffix.size() || name[0] != L'.' ||
-      name.substr(1, file.size()) != file || name[1 + file.size()] != L'.' ||
-      !name.ends_with(suffix))
-    return 0;
-  const std::wstring_view middle =
-      name.substr(file.size() + 2, name.size() - file.size() - 2 - suffix.size());
-  const std::size_t dash = middle.find(L'-');
-  if (dash == std::wstring_view::npos || dash == 0 || dash + 1 == middle.size())
-    return 0;
-  for (const wchar_t c : middle.substr(dash + 1)) {
-    if (c < L'0' || c > L'9')
-      return 0;
-  }
-  const std::string digits = utf8_text(middle.substr(0, dash));
-  DWORD pid = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  if (error != std::errc() || end != digits.data() + digits.size() || pid == 0)
-    return 0;
-  return pid;
-}
 
 bool process_gone(DWORD pid) {
   const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
@@ -100,7 +76,7 @@ int remove_leftover_temporaries(const file_place& place, std::time_t now) {
   const std::vector<uint8_t> user = own_user();
   int removed = 0;
   do {
-    const DWORD owner = temporary_owner(found.cFileName, file);
+    const auto owner = static_cast<DWORD>(temporary_owner<wchar_t>(found.cFileName, file));
     if (owner == 0 || owner == GetCurrentProcessId() ||
         (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
         now - unix_seconds(found.ftLastWriteTime) < leftover_age_s)

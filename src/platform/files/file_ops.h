@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/types.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <span>
@@ -13,13 +11,13 @@ namespace veltoro {
 // Which file a name stood for when it was read: a later look tells whether it is still that
 // one, with the same bytes, or whether something else has been put there meanwhile.
 struct file_identity {
-  bool exists = false;  // a regular file was there
-  dev_t device = 0;
+  bool exists = false;       // a regular file was there
+  uint64_t device = 0;       // the device, or Windows' volume serial number
   uint64_t file_number = 0;  // its number on the device: the inode, or Windows' file index
-  off_t size = 0;
-  uid_t owner = 0;
-  gid_t group = 0;
-  mode_t mode = 0;         // the permission bits
+  int64_t size = 0;
+  uint32_t owner = 0;      // the owner's user number (none on Windows)
+  uint32_t group = 0;      // the group's number (none on Windows)
+  uint32_t mode = 0;       // the permission bits, or Windows' kept attributes
   int64_t changed_ns = 0;  // the last change of its contents
 };
 

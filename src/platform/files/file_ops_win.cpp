@@ -1,9 +1,12 @@
 // Windows: reading and the atomic replace with wide-character paths. The new file is written
 // and flushed beside the old one, given the old one's attributes (as the Linux twin keeps the
-// mode), and renamed over it by MoveFileExW in one step (ReplaceFileW only when the old file is
-// held open and there is no other way: it is no single step, see replace_open_file). Virus scanners
-// and indexers open files for a moment, so a refusal of access or a sharing violation is tried
-// again a few times.
+// mode). Windows swaps no two names in one step, so a save moves the file at the name aside
+// first (MoveFileExW to a temporary name of its own) and moves the new one in without
+// replacing anything, so that no other copy's file is replaced unseen. Only a file that another
+// program holds open without sharing its deletion, which cannot be moved, is replaced in place:
+// by MoveFileExW in one step, or the POSIX rename, or ReplaceFileW when there is no other way (it
+// is no single step, see replace_open_file). Virus scanners and indexers open files for a
+// moment, so a refusal of access or a sharing violation is tried again a few times.
 #include <algorithm>
 #include <array>
 #include <cerrno>

@@ -98,6 +98,55 @@ TEST(TableMerge, RowsEitherCopyAddedStayWhileTheyRankAndSharedRowsAreNotDoubled)
   }
 }
 
+// A later file found at the name joins the tables of a save: its new rows come in, also rows
+// that an earlier file lacked only because it was written while another copy's file was away,
+// but never a row this copy dropped or changed on purpose.
+TEST(TableMerge, ALaterFileJoinsItsNewRowsButNotTheOnesThisCopyDropped) {
+  const std::vector<tscore_row> base = base_rows();
+  struct Case {
+    const char* name;
+    std::vector<tscore_row> seen, ours, tables, found;
+    std::vector<std::string> expected;
+  };
+  const std::vector<tscore_row> s_row = with_row(base, 1, row("S", 1200));
+  const Case cases[] = {
+      {"a new row of the later file comes in",
+       base,
+       with_row(base, 1, row("O", 1500)),
+       with_row(base, 1, row("O", 1500)),
+       with_row(base, 3, row("T", 850)),
+       {"O 1500", "a 1000", "b 900", "T 850", "c 800", "d 700", "e 600", "f 500", "g 400",
+        "h 300"}},
+      {"a row seen at the start that the first file lacked comes back",
+       s_row,
+       with_row(s_row, 2, row("O", 1100)),
+       with_row(base, 1, row("O", 1100)),
+       s_row,
+       {"S 1200", "O 1100", "a 1000", "b 900", "c 800", "d 700", "e 600", "f 500", "g 400",
+        "h 300"}},
+      {"a row this copy changed stays as it changed it",
+       s_row,
+       with_row(base, 1, row("S!", 1200)),
+       with_row(base, 1, row("S!", 1200)),
+       s_row,
+       {"S! 1200", "a 1000", "b 900", "c 800", "d 700", "e 600", "f 500", "g 400", "h 300",
+        "i 200"}},
+      {"rows held already are not doubled",
+       base,
+       with_row(base, 1, row("O", 1500)),
+       with_row(base, 1, row("O", 1500)),
+       with_row(base, 1, row("O", 1500)),
+       {"O 1500", "a 1000", "b 900", "c 800", "d 700", "e 600", "f 500", "g 400", "h 300",
+        "i 200"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const score_tables joined = join_tables(with_table(c.tables), with_table(c.found),
+                                            with_table(c.seen), with_table(c.ours));
+    EXPECT_EQ(table_text(joined), c.expected);
+  }
+}
+
 TEST(TableMerge, TheOtherTablesAndEveryFieldOfARowComeThrough) {
   score_tables base, ours, theirs;
   for (int t = 0; t < table_count; ++t) {

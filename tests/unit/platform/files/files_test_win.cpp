@@ -318,6 +318,33 @@ TEST(WindowsFiles, AFolderOrADeviceNamedLikeTheFileIsNoFileToReadOrReplace) {
   EXPECT_EQ(read_exact_file(locate_file("NUL"), bytes).outcome, read_outcome::not_a_file);
 }
 
+// The save never replaces a file unseen: the file at the name is moved aside first, where it is
+// read and merged, and the new one goes in only while the name is free.
+TEST(WindowsFiles, TheNewFileGoesInOnlyWhileTheNameIsFreeAndTheOldOneIsKeptAside) {
+  WideFolder folder;
+  const std::string path = folder.file("veltoro.tab");
+  ASSERT_TRUE(replace_file(path, filled(100, 1)));
+  const file_place place = locate_file(path);
+  staged_file staged(place, {}, filled(100, 2));
+  ASSERT_TRUE(staged.result());
+  EXPECT_EQ(staged.swap_in().outcome, swap_outcome::unsupported);
+  EXPECT_EQ(staged.place_if_free().outcome, swap_outcome::occupied);
+  EXPECT_EQ(read_whole(path), filled(100, 1));
+  std::string aside;
+  ASSERT_EQ(move_aside(place, aside), 0);
+  EXPECT_EQ(read_whole(folder.file(aside)), filled(100, 1));
+  std::vector<uint8_t> bytes(100);
+  EXPECT_EQ(read_exact_file(place, aside, bytes).outcome, read_outcome::done);
+  EXPECT_EQ(bytes, filled(100, 1));
+  EXPECT_EQ(staged.place_if_free().outcome, swap_outcome::placed);
+  EXPECT_EQ(read_whole(path), filled(100, 2));
+  EXPECT_TRUE(remove_beside(place, aside));
+  EXPECT_EQ(folder.entries(), std::vector<std::wstring>{L"veltoro.tab"});
+  std::string none;
+  ASSERT_TRUE(remove_beside(place, "veltoro.tab"));
+  EXPECT_EQ(move_aside(place, none), ENOENT);
+}
+
 TEST(WindowsFiles, TheCheckBeforeTheRenameSeesAnotherCopysSave) {
   const WideFolder folder;
   const std::string file = folder.file("veltoro.tab");
