@@ -13,7 +13,7 @@ uploaded surface with the last; its own CPU time is taken off the game's.
 
 Run by hand after a build (needs a C compiler for the preloaded library):
     VELTORO_BIN=build/src/veltoro VELTORO_X11_HELPER=build/tests/e2e/veltoro_x11_helper \\
-      python3 bench/glide_cpu.py [--rounds 3] [--glides 8] [--earlier OTHER_VELTORO ...]
+      python3 bench/glide_cpu.py [--rounds 3] [--glides 8] [--scale N] [--earlier OTHER ...]
 """
 
 import argparse
@@ -126,7 +126,7 @@ def x_server_pid(server):
     return server._process.pid
 
 
-def one_game(server, program, library, folder, glides):
+def one_game(server, program, library, folder, glides, scale):
     """Runs program through glides menu glides; returns (game CPU s, X server CPU s, uploads,
     seconds, uploads of a new picture)."""
     count_file = os.path.join(folder, "uploads")
@@ -137,7 +137,7 @@ def one_game(server, program, library, folder, glides):
     env = server.environment({"SDL_AUDIODRIVER": "dummy", "LD_PRELOAD": library,
                               "VELTORO_UPLOAD_COUNT": count_file})
     with open(stderr_path, "wb") as stderr:
-        process = subprocess.Popen([program], cwd=work_dir, env=env, stdin=subprocess.DEVNULL,
+        process = subprocess.Popen([program, "--scale", str(scale)], cwd=work_dir, env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=stderr)
     game = harness.Game(server, process, work_dir, stderr_path)
     try:
@@ -170,6 +170,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=3, help="games of each build (default 3)")
     parser.add_argument("--glides", type=int, default=8, help="glides per game (default 8)")
+    parser.add_argument("--scale", type=int, default=1,
+                        help="the window's scale (default 1); at 2 or more a frame takes longer "
+                             "than the millisecond the glide counts in, as on a small machine")
     parser.add_argument("--earlier", metavar="PROGRAM", nargs="*", default=[],
                         help="earlier builds of the game, measured in the same run")
     args = parser.parse_args()
@@ -177,12 +180,16 @@ def main():
     for i, program in enumerate(args.earlier):
         programs[f"earlier {i + 1}"] = program
     results = {name: [] for name in programs}
-    with harness.XServer() as server, tempfile.TemporaryDirectory() as folder:
+    size = (max(harness.SCREEN_WIDTH, harness.WIDTH * args.scale + 64),
+            max(harness.SCREEN_HEIGHT, harness.HEIGHT * args.scale + 64))
+    with harness.XServer(*size) as server, tempfile.TemporaryDirectory() as folder:
         library = build_upload_count(folder)
         for _ in range(args.rounds):
             for name, program in programs.items():
-                results[name].append(one_game(server, program, library, folder, args.glides))
-    print(f"{args.glides} menu glides per game, {args.rounds} games of each build, interleaved")
+                results[name].append(one_game(server, program, library, folder, args.glides,
+                                              args.scale))
+    print(f"{args.glides} menu glides per game at --scale {args.scale}, {args.rounds} games of "
+          "each build, interleaved")
     for name, program in programs.items():
         rows = results[name]
         seconds = sum(r[3] for r in rows)
