@@ -1,17 +1,25 @@
-# Platform twins: a source named <name>_win.cpp stands in for <name>.cpp on Windows, and is left
-# out everywhere else. A Windows-only source with no Linux twin is simply <name>_win.cpp.
+# Platform twins: a source named <name>_win.cpp stands in for <name>.cpp on Windows, one named
+# <name>_web.cpp in the browser build (emscripten); each is left out everywhere else. A source of
+# one platform with no Linux twin is simply <name>_win.cpp or <name>_web.cpp.
 #   veltoro_twin_sources(<list variable>)  filters the globbed list in place.
 function(veltoro_twin_sources list_variable)
+  if(WIN32)
+    set(own _win)
+  elseif(EMSCRIPTEN)
+    set(own _web)
+  else()
+    set(own "")
+  endif()
   set(kept "")
   foreach(source ${${list_variable}})
     get_filename_component(directory ${source} DIRECTORY)
     get_filename_component(stem ${source} NAME_WLE)
     get_filename_component(extension ${source} LAST_EXT)
-    if(stem MATCHES "_win$")
-      if(WIN32)
+    if(stem MATCHES "_(win|web)$")
+      if(own AND stem MATCHES "${own}$")
         list(APPEND kept ${source})
       endif()
-    elseif(WIN32 AND EXISTS ${directory}/${stem}_win${extension})
+    elseif(own AND EXISTS ${directory}/${stem}${own}${extension})
       continue()
     else()
       list(APPEND kept ${source})

@@ -46,6 +46,11 @@ foreach(path ${veltoro_data_files})
   string(APPEND veltoro_asm
     "  .globl ${symbol}_begin\n  .globl ${symbol}_end\n  .balign 16\n"
     "${symbol}_begin:\n  .incbin \"${path}\"\n${symbol}_end:\n  .byte 0\n")
+  if(EMSCRIPTEN)
+    # WebAssembly's data symbols each need their size.
+    file(SIZE ${path} size)
+    string(APPEND veltoro_asm "  .size ${symbol}_begin, ${size}\n  .size ${symbol}_end, 1\n")
+  endif()
   string(APPEND veltoro_declarations
     "extern const uint8_t ${symbol}_begin[];\nextern const uint8_t ${symbol}_end[];\n")
   string(APPEND veltoro_entries "    {\"${name}\", ${symbol}_begin, ${symbol}_end},\n")
@@ -53,9 +58,13 @@ foreach(path ${veltoro_data_files})
 endforeach()
 
 # Read-only data is .rodata in ELF, with a note that the stack needs no execution; COFF (Windows)
-# calls it .rdata and has no such note.
+# calls it .rdata and has no such note; WebAssembly's assembler wants a named data section with
+# its (empty) flags.
 if(WIN32)
   set(veltoro_data_section ".section .rdata,\"dr\"")
+  set(veltoro_stack_note "")
+elseif(EMSCRIPTEN)
+  set(veltoro_data_section ".section .rodata.veltoro_resources,\"\",@")
   set(veltoro_stack_note "")
 else()
   set(veltoro_data_section ".section .rodata")

@@ -172,6 +172,9 @@ class Tvel final : public WindowEvents {
   void FormMouseUp(MouseButton button, int x, int y);
   // A key was released (states 0..4: navigation; state 5: name entry).
   void FormFormKeyUp(uint16_t key, uint8_t shift);
+  // A gamepad button was released: the key releases the keyboard would give for it, in name
+  // entry those that step the letter before the caret.
+  void pad_release(pad_button button);
 
   // ---- High scores (scores/) ----
   // Reads the table file or falls back to defaults; places the window.
@@ -181,6 +184,9 @@ class Tvel final : public WindowEvents {
   // message box.
   // False when the save failed (and was reported).
   bool save_tables();
+  // Saves the table file now when the platform's close may never come (saves_as_it_goes), after
+  // a change that is for good: a finished name, the options or the table shown left.
+  void save_as_it_goes();
   // Tells the player that the save failed: what, why, and where the scores still are.
   void report_unsaved_tables(const unsaved_report& report);
   // Queues the start-up message that the table file is a link of another user, not followed.
@@ -216,11 +222,17 @@ class Tvel final : public WindowEvents {
     FormFormKeyUp(key, modifiers);
     assert_invariants();
   }
+  void pad_released(pad_button button) override {
+    pad_release(button);
+    assert_invariants();
+  }
   void timer_tick(TimerId timer) override;
   // Which coming polozka ticks change nothing but the computer's countdown, or nothing at all
   // (play/tick_outlook.cpp).
   TickOutlook tick_outlook(TimerId timer) const override;
   void close_requested() override { FormClose(); }
+  // The page may go without a close: the tables are saved, and play goes on.
+  void save_requested() override;
 
   // True when the seat of side_to_move is played by a person.
   bool person_to_move() const { return is_person(side_kind[side_to_move]); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/bitmap32.h"
+#include "core/pad/pad_keys.h"
 
 namespace veltoro {
 
@@ -48,6 +49,9 @@ class WindowEvents {
   virtual void mouse_up(MouseButton button, int x, int y) = 0;
   // A key was released: Windows virtual-key code and the mod_* bits held at release.
   virtual void key_up(uint16_t key, uint8_t modifiers) = 0;
+  // A gamepad button was released (a stick's step comes as its D-pad direction); by default
+  // nothing.
+  virtual void pad_released(pad_button button) { (void)button; }
   // A due tick of an enabled timer.
   virtual void timer_tick(TimerId timer) = 0;
   // What the timer's coming ticks will do, asked by the top-level loop before it sleeps; by
@@ -59,6 +63,9 @@ class WindowEvents {
   // The window's close box, SDL_QUIT, a signal that asks the process to end, or the display
   // going away.
   virtual void close_requested() = 0;
+  // The window may be gone without a close request from now on (a browser page was hidden):
+  // the game saves what it would save at the close, and plays on. By default nothing.
+  virtual void save_requested() {}
 
  protected:
   ~WindowEvents() = default;
@@ -111,6 +118,11 @@ class Platform {
 
   // Ends the process at once with the exit status: 0 for a close, 1 for one whose save failed.
   [[noreturn]] virtual void end_process(int status) = 0;
+
+  // Whether a close request may never come, so the game saves the table file whenever it
+  // changes for good (a finished name, a changed setting): a browser page's close is not
+  // reliable. False by default: the close saves.
+  virtual bool saves_as_it_goes() const { return false; }
 };
 
 }  // namespace veltoro

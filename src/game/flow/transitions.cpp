@@ -20,6 +20,8 @@ void reset_window(tokno& window) {
 }  // namespace
 
 void Tvel::hra_zaciatok() {
+  if (screen_state == screen::options || screen_state == screen::high_scores)
+    save_as_it_goes();
   screen_state = screen::transition;
   reset_window(main_menu);
   // The demonstration match goes on behind the menu, from whatever the board holds.

@@ -39,6 +39,7 @@ void Tvel::name_entry_key(uint16_t key, uint8_t shift) {
       // glide into name entry still runs, and before the view changes, so that the view and a
       // close during its glide both see it.
       tables.at(shown_table, edit_row) = edit_entry;
+      save_as_it_goes();
       hra_tabulka();
       return;
     }

@@ -9,10 +9,16 @@
 #include <cstring>
 
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/display_scale.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/font_warning.h"
 #include "platform/sdl/frame_changes.h"
+#include "platform/sdl/frame_pacing.h"
+#include "platform/sdl/key_event.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/local_clock.h"
+#include "platform/sdl/program_end.h"
+#include "platform/sdl/save_request.h"
 #include "platform/sdl/signal_wake.h"
 #include "platform/sdl/window_setup.h"
 #include "platform/sdl/x11_window.h"
@@ -66,7 +72,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   SDL_GetWindowPosition(window, &platform->kept_left_, &platform->kept_top_);
   platform->frame_borders_ = platform->borders();
   platform->startup_id_ = take_startup_id(window);
-  platform->fit_scale_to_display(display.scale);
+  platform->fit_scale_to_display(
+      display.scale_by_dpi ? default_window_scale(window) : display.scale, !display.scale_by_dpi);
   if (display.fullscreen)
     platform->enter_full_screen();
   platform->signals_wake_ = signals_wake;
@@ -97,6 +104,7 @@ SdlPlatform::~SdlPlatform() {
   if (open_platform == this)
     open_platform = nullptr;
   sound_.reset();
+  pads_.reset();
   SDL_FreeSurface(enlarged_);
   SDL_FreeSurface(reduced_);
   SDL_DestroyWindow(window_);
@@ -118,6 +126,10 @@ void SdlPlatform::show() {
   repaint();
   // The sound device opens once the window is there: the first cue comes with the first glide.
   sound();
+  warn_when_text_cannot_show(window_);
+  // So do the gamepads: the ones already plugged in arrive as events, like those plugged in later.
+  pads_ = std::make_unique<SdlPads>();
+  pads_->start();
 }
 
 SdlSound& SdlPlatform::sound() {
@@ -150,6 +162,9 @@ int64_t SdlPlatform::plan_sleep() {
     wait = rest;
   if (!signals_wake_)
     wait = wait < 0 ? longest_wait_ms : std::min(wait, longest_wait_ms);
+  // The pads are read, and new ones looked for, only when the loop wakes.
+  if (const int pads_wait = pads_ ? pads_->longest_wait_ms() : -1; pads_wait >= 0)
+    wait = wait < 0 ? pads_wait : std::min<int64_t>(wait, pads_wait);
   return std::min<int64_t>(wait, INT32_MAX);
 }
 
@@ -163,17 +178,22 @@ void SdlPlatform::make_shown() {
 void SdlPlatform::present(const Bitmap32& frame) {
   make_shown();
   changed_parts(shown_, frame, changed_);
-  if (changed_.empty())
-    return;  // the window shows this frame already
-  const int width = std::min(frame.width, shown_.width);
-  const int height = std::min(frame.height, shown_.height);
-  for (int y = 0; y < height; ++y)
-    std::copy(frame.row(y), frame.row(y) + width, shown_.row(y));
-  paint(true);
+  if (!changed_.empty()) {  // else the window shows this frame already
+    const int width = std::min(frame.width, shown_.width);
+    const int height = std::min(frame.height, shown_.height);
+    for (int y = 0; y < height; ++y)
+      std::copy(frame.row(y), frame.row(y) + width, shown_.row(y));
+    paint(true);
+  }
+  wait_for_display_frame();
 }
 
 void SdlPlatform::repaint() {
   paint(false);
+}
+
+bool SdlPlatform::saves_as_it_goes() const {
+  return veltoro::saves_as_it_goes();
 }
 
 void SdlPlatform::find_window_parts(const SDL_Surface& surface) {
@@ -269,6 +289,8 @@ void SdlPlatform::process_messages() {
     closed_by_signal_ = true;
     handler_->close_requested();
   }
+  if (page_asks_for_save() && handler_ != nullptr)
+    handler_->save_requested();
   // The ticks the idle loop slept through come before anything newer, each at its own time.
   quiet_.catch_up(timers_, static_cast<int64_t>(SDL_GetTicks64()),
                   [this](std::size_t timer, int64_t due) {
@@ -277,6 +299,8 @@ void SdlPlatform::process_messages() {
                       handler_->timer_tick(static_cast<TimerId>(timer));
                     late_tick_at_ = -1;
                   });
+  if (pads_)
+    pads_->update();
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -289,6 +313,8 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
     repaint();
     return;
   }
+  if (pads_ && pads_->handle(event, handler_))
+    return;
   if (takes_key(event) || handler_ == nullptr)
     return;
   switch (event.type) {
@@ -305,7 +331,7 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
       break;
     case SDL_KEYUP: {
       const SDL_Keysym& key = event.key.keysym;
-      if (const auto release = key_release_from_sdl(key.sym, key.scancode, key.mod))
+      if (const auto release = key_release_of(key))
         handler_->key_up(release->code, release->modifiers);
       break;
     }
@@ -354,8 +380,7 @@ void SdlPlatform::show_notice(const std::string& title, const std::string& text)
 }
 
 void SdlPlatform::end_process(int status) {
-  std::fflush(nullptr);
-  std::_Exit(status);
+  end_program(status);
 }
 
 }  // namespace veltoro

@@ -1,0 +1,316 @@
+// The game's page end to end in Debian's headless chromium: the main menu at rest against the
+// Linux frame, a match played with clicks and one with keys, name entry with the game's dead
+// key, a reload straight after a finished name, Quit to OS, and two tabs saving into one table.
+//   node e2e.cjs PAGE_FOLDER LINUX_MENU_PNG TABLE_DUMP [case name...]
+// PAGE_FOLDER is build/web; LINUX_MENU_PNG the Linux build's main menu frame (tests/tools'
+// screenshots); TABLE_DUMP the Linux table_dump, which reads the table file the page saved.
+"use strict";
+const assert = require("assert");
+const childProcess = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const h = require("./harness.cjs");
+
+const [pageFolder, linuxMenuPng, tableDump, ...only] = process.argv.slice(2);
+
+// ---- Places on the 640x480 frame ----
+const boardAt = [112, 30];  // where the board rests during a match
+// A game that ends after nine moves with both sides stuck, player 1 ahead 1019 to 972
+// (cells as [column, row]; columns run right, rows up on the oblique board).
+const moves = [[3, 4], [3, 3], [3, 2], [2, 4], [1, 5], [6, 4], [7, 4], [3, 5], [4, 6]];
+// The point the pointer goes to for a cell: board + lattice + (24, 22).
+function cellCentre(col, row) {
+  const tenths = (col - 1) * 489 + row * 151;
+  return [boardAt[0] + Math.round((tenths + 240) / 10), boardAt[1] + (8 - row) * 50 + 22];
+}
+// Where the demonstration match plays on the main menu (its players and moves come from the
+// clock): the board at the bottom left from y 170, less the menu window over its right end.
+function inDemonstration(x, y) {
+  return x < 400 && y >= 170 && !(x >= 320 && y < 440);
+}
+
+// ---- Steps ----
+async function keys(page, ...names) {
+  for (const name of names) {
+    if (name.startsWith("Shift+")) {
+      await page.keyboard.down("Shift");
+      await page.keyboard.press(name.slice(6));
+      await page.keyboard.up("Shift");
+    } else {
+      await page.keyboard.press(name);
+    }
+    await new Promise(function(resolve) { setTimeout(resolve, 40); });
+  }
+}
+
+// From the main menu at rest: player 2 becomes a person, back to the menu.
+async function personAgainstPerson(page) {
+  await keys(page, "ArrowDown", "Enter");
+  await h.settle(page);
+  await keys(page, "ArrowDown", "ArrowDown", "ArrowDown", "ArrowLeft", "ArrowLeft", "Escape");
+  await h.settle(page);
+}
+
+// The match of moves with the board cursor and Enter, from the cursor's start cell (4, 4).
+async function playWithKeys(page) {
+  let [col, row] = [4, 4];
+  for (const [toCol, toRow] of moves) {
+    const steps = [];
+    for (; col < toCol; ++col) steps.push("ArrowRight");
+    for (; col > toCol; --col) steps.push("ArrowLeft");
+    for (; row < toRow; ++row) steps.push("ArrowUp");
+    for (; row > toRow; --row) steps.push("ArrowDown");
+    await keys(page, ...steps, "Enter");
+    await h.settle(page, 400);
+  }
+}
+
+async function playWithClicks(page) {
+  for (const [col, row] of moves) {
+    await h.clickGame(page, ...cellCentre(col, row));
+    await h.settle(page, 400);
+  }
+}
+
+// From the main menu at rest: a match of two people played to its end and left; then the two
+// names typed ("Róza" with the dead key's acute, and "Sam"), each ended by Enter. Returns once
+// the game took the last Enter (the picture starts to change).
+async function winAndName(page, play, first = ["Shift+KeyR", "Backslash", "KeyO", "KeyZ", "KeyA"]) {
+  await keys(page, "Enter");  // "Wanna plaY"
+  await h.settle(page);
+  await play(page);
+  await keys(page, "Enter");  // leaves the match-over screen: the name entry glides in
+  await h.settle(page);
+  await keys(page, ...first, "Enter", "Shift+KeyS", "KeyA", "KeyM");
+  await h.settle(page, 300);
+  const before = await h.frame(page);
+  await keys(page, "Enter");
+  await page.waitForFunction(function(previous) {
+    return window.veltoroFrameKey() !== previous;
+  }, {timeout: 10000}, await frameKey(page));
+  return before;
+}
+
+async function frameKey(page) {
+  return page.evaluate(function() { return window.veltoroFrameKey(); });
+}
+
+// The table file as IndexedDB holds it for the page's origin (what a new visit reads), as the
+// rows table_dump prints; "" when there is none.
+async function savedRows(page) {
+  const bytes = await page.evaluate(function() {
+    return new Promise(function(resolve, reject) {
+      const open = indexedDB.open("EM_FS_/veltoro");
+      open.onerror = function() { reject(open.error); };
+      open.onupgradeneeded = function() { open.transaction.abort(); resolve(null); };
+      open.onsuccess = function() {
+        const db = open.result;
+        if (!db.objectStoreNames.contains("FILE_DATA")) { resolve(null); return; }
+        const get = db.transaction("FILE_DATA").objectStore("FILE_DATA")
+            .get("/veltoro/veltoro.tab");
+        get.onsuccess = function() {
+          resolve(get.result && get.result.contents ? Array.from(get.result.contents) : null);
+        };
+        get.onerror = function() { reject(get.error); };
+      };
+    });
+  });
+  if (bytes === null)
+    return "";
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "veltoro-web-")), "veltoro.tab");
+  fs.writeFileSync(file, Buffer.from(bytes));
+  assert.strictEqual(bytes.length, 3213, "the table file's size");
+  return childProcess.execFileSync(tableDump, [file], {encoding: "latin1"});
+}
+
+// Windows-1250 bytes of "Róza" as table_dump prints them (read as Latin-1).
+const roza = "R\u00f3za";
+
+async function openRested(context, url, options) {
+  const page = await h.openGame(context, url, options);
+  await page.evaluate(function() {
+    // A short digest of the canvas, to see a change without moving the whole frame.
+    window.veltoroFrameKey = function() {
+      const canvas = document.getElementById("canvas");
+      const data = canvas.getContext("2d").getImageData(0, 0, 640, 480).data;
+      let hash = 0;
+      for (let i = 0; i < data.length; i += 7)
+        hash = (hash * 31 + data[i]) | 0;
+      return hash;
+    };
+  });
+  await h.settle(page);
+  return page;
+}
+
+// The Linux frame's pixels, decoded by the browser itself.
+async function linuxMenu(page) {
+  const png = fs.readFileSync(linuxMenuPng).toString("base64");
+  const data = await page.evaluate(async function(source) {
+    const image = new Image();
+    image.src = "data:image/png;base64," + source;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = 640;
+    canvas.height = 480;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, 640, 480).data;
+    let text = "";
+    for (let i = 0; i < pixels.length; i += 1)
+      text += String.fromCharCode(pixels[i]);
+    return btoa(text);
+  }, png);
+  return Buffer.from(data, "base64");
+}
+
+function noErrors(page) {
+  const errors = page.veltoroLog.filter(function(line) {
+    return /pageerror|abort|exception|RuntimeError|out of bounds/i.test(line);
+  });
+  assert.deepStrictEqual(errors, [], "the page's console");
+}
+
+// ---- Cases ----
+const cases = {
+  // The menu at rest equals the Linux build's frame outside the demonstration's board, but for
+  // text edge pixels one level off in a channel (FreeType's anti-aliasing on wasm), at 1x and
+  // at devicePixelRatio 2 (the canvas's own pixels are the frame at any scale).
+  async menu_at_rest_is_the_linux_frame(browser, url) {
+    for (const ratio of [1, 2]) {
+      const context = await browser.createBrowserContext();
+      const page = await openRested(context, url, {width: 1400, height: 1000, ratio: ratio});
+      const web = await h.settle(page, 1000);
+      const linux = await linuxMenu(page);
+      const oneLevel = [];
+      const wrong = [];
+      let demonstration = 0;
+      for (let y = 0; y < 480; ++y) {
+        for (let x = 0; x < 640; ++x) {
+          const i = (y * 640 + x) * 4;
+          const d = Math.max(Math.abs(web[i] - linux[i]), Math.abs(web[i + 1] - linux[i + 1]),
+                             Math.abs(web[i + 2] - linux[i + 2]));
+          if (d === 0)
+            continue;
+          if (inDemonstration(x, y))
+            ++demonstration;
+          else if (d === 1)
+            oneLevel.push([x, y]);
+          else
+            wrong.push([x, y, d]);
+        }
+      }
+      console.log(`  ratio ${ratio}: ${demonstration} pixels differ on the demonstration's ` +
+                  `board; one level off: ${JSON.stringify(oneLevel)}`);
+      assert.deepStrictEqual(wrong.slice(0, 20), [], "pixels off by more than one level");
+      assert.ok(oneLevel.length <= 20, "one-level differences stay a few text edge pixels");
+      // The canvas fills the largest whole scale of device pixels that fits, centred.
+      const box = await page.evaluate(function() {
+        const r = document.getElementById("canvas").getBoundingClientRect();
+        return {x: r.x, y: r.y, w: r.width, h: r.height, scale: document.getElementById("canvas").dataset.scale};
+      });
+      const scale = Math.floor(Math.min(1400 * ratio / 640, 1000 * ratio / 480));
+      assert.strictEqual(Number(box.scale), scale);
+      assert.strictEqual(box.w * ratio, 640 * scale);
+      assert.strictEqual(box.h * ratio, 480 * scale);
+      assert.ok(Math.abs(box.x - (1400 - box.w) / 2) <= 1 && Math.abs(box.y - (1000 - box.h) / 2) <= 1,
+                "centred");
+      noErrors(page);
+      await context.close();
+    }
+  },
+
+  // A match of two people played with the keyboard to its end, the names typed with the dead
+  // key; the page reloads at once after the last Enter and the new row is kept.
+  async keys_match_names_and_reload(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await openRested(context, url);
+    await personAgainstPerson(page);
+    await winAndName(page, playWithKeys);
+    await page.reload({waitUntil: "load"});
+    const rows = await savedRows(page);
+    assert.match(rows, new RegExp(`^0 1 1019 ${roza}\\|Sam$`, "m"), rows);
+    noErrors(page);
+    await context.close();
+  },
+
+  // The same match played with clicks on the cells.
+  async clicks_match(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await openRested(context, url);
+    await personAgainstPerson(page);
+    await winAndName(page, playWithClicks);
+    await h.settle(page);
+    const rows = await savedRows(page);
+    assert.match(rows, new RegExp(`^0 1 1019 ${roza}\\|Sam$`, "m"), rows);
+    noErrors(page);
+    await context.close();
+  },
+
+  // "Quit to OS" saves (the changed options are in the file) and leaves the still page with a
+  // way to play again, without a runtime error.
+  async quit_to_os(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await openRested(context, url);
+    await personAgainstPerson(page);
+    await keys(page, "ArrowUp", "Enter");  // up from "Wanna plaY" to "  Quit to OS"
+    await page.waitForFunction(function() {
+      return getComputedStyle(document.getElementById("ended")).display !== "none";
+    }, {timeout: 10000});
+    const text = await page.$eval("#ended", function(e) { return e.innerText; });
+    assert.match(text, /^Veltoro has ended/);
+    assert.strictEqual(await page.evaluate(function() { return Module.veltoroExitStatus; }), 0);
+    assert.strictEqual(await page.evaluate(function() { return document.activeElement.id; }),
+                       "again");
+    noErrors(page);
+    const rows = await savedRows(page);
+    assert.ok(rows.length > 0, "the table file was saved");
+    await page.click("#again");
+    await page.waitForFunction(function() { return window.Module && Module.calledRun; });
+    await context.close();
+  },
+
+  // Two tabs of the page, each finishing a name: the table keeps both (the same merge as two
+  // copies of the game on one desktop).
+  async two_tabs_merge(browser, url) {
+    const context = await browser.createBrowserContext();
+    const first = await openRested(context, url);
+    const second = await openRested(context, url);
+    for (const page of [first, second])
+      await personAgainstPerson(page);
+    await first.bringToFront();
+    await winAndName(first, playWithKeys, ["Shift+KeyA", "KeyN", "KeyN"]);
+    await h.settle(first);
+    await second.bringToFront();
+    await winAndName(second, playWithKeys, ["Shift+KeyB", "KeyO", "KeyB"]);
+    await h.settle(second);
+    const rows = await savedRows(second);
+    assert.match(rows, /^0 1 1019 Ann\|Sam$/m, rows);
+    assert.match(rows, /^0 2 1019 Bob\|Sam$/m, rows);
+    noErrors(first);
+    noErrors(second);
+    await context.close();
+  },
+};
+
+(async function() {
+  const {server, url} = await h.serve(path.resolve(pageFolder));
+  const browser = await h.launch();
+  let failed = 0;
+  for (const [name, run] of Object.entries(cases)) {
+    if (only.length > 0 && !only.includes(name))
+      continue;
+    const started = Date.now();
+    try {
+      await run(browser, url);
+      console.log(`PASS ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+      ++failed;
+      console.log(`FAIL ${name}: ${error.stack || error}`);
+    }
+  }
+  await browser.close();
+  server.close();
+  process.exit(failed === 0 ? 0 : 1);
+})();
