@@ -95,13 +95,12 @@ file_place locate_file(const std::string& path) {
   file_place place;
   place.path = path;
   std::vector<std::string> pending = parts_of(path);
-  std::string shown_folder;  // the folder's path for messages; "" for the current one
   const bool absolute = path.starts_with('/');
+  // The folder's path for messages; "" for the current one.
+  std::string shown_folder(absolute ? 1 : 0, '/');
   unique_fd folder = absolute ? handle_on(AT_FDCWD, "/") : handle_on(AT_FDCWD, ".");
-  if (absolute) {
-    shown_folder = "/";
+  if (absolute)
     pending.erase(pending.begin());
-  }
   if (!folder)
     return failure(std::move(place), errno);
   int links = 0;
