@@ -3,8 +3,9 @@
 presents during a 2000 ms transition, and over how long.
 
 The game is run with a small preloaded library that notes the time of every window update
-(SDL_UpdateWindowSurface, which each presented frame ends with); a glide is a run of updates
-with no pause longer than 50 ms between them (outside a glide the game updates the window at
+(SDL_UpdateWindowSurface or SDL_UpdateWindowSurfaceRects, which each presented frame that
+changes something ends with); a glide is a run of updates with no pause longer than 50 ms
+between them (outside a glide the game updates the window at
 most once per 100 ms timer tick). Measured: the first glide (the main menu comes in), a match
 start (Enter) and the way back (Escape), each several times.
 
@@ -40,12 +41,8 @@ FRAME_NOTE_SOURCE = r"""
 
 /* Notes the monotonic time in microseconds of every window update, one line each, written at
    once: the game ends its process without flushing anything. */
-int SDL_UpdateWindowSurface(void* window) {
-  static int (*real)(void*);
+static void note(void) {
   static int out = -1;
-  if (real == NULL)
-    real = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
-  int result = real(window);
   struct timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   if (out < 0)
@@ -55,6 +52,24 @@ int SDL_UpdateWindowSurface(void* window) {
                    (long long)now.tv_sec * 1000000 + now.tv_nsec / 1000);
   if (out >= 0 && write(out, line, (size_t)n) != n)
     abort();
+}
+
+int SDL_UpdateWindowSurface(void* window) {
+  static int (*real)(void*);
+  if (real == NULL)
+    real = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+  int result = real(window);
+  note();
+  return result;
+}
+
+/* The game's upload of the changed parts of a frame. */
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  static int (*real)(void*, const void*, int);
+  if (real == NULL)
+    real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  int result = real(window, rects, count);
+  note();
   return result;
 }
 """

@@ -9,8 +9,8 @@ Run with `cmake --build build --target idle_bench`, or by hand:
 Without --audio-driver SDL chooses the sound driver itself, as on a player's desktop. With
 --strace the main-menu stretch is also traced (strace must be installed), to tell the message
 loop's own wake-ups (SDL's wait for an event or a tick) from the waits for the X server's reply
-that end a frame upload through SDL (SDL_UpdateWindowSurface ends in XSync; the game sends a
-frame that changes in a few places itself, without waiting).
+that end a frame upload through SDL (SDL_UpdateWindowSurface and SDL_UpdateWindowSurfaceRects,
+which the game uses for a frame that changes in a few places, end in XSync).
 """
 
 import argparse

@@ -11,6 +11,43 @@ test_packages=("${play_packages[@]}" libsdl2-image-dev googletest libgtest-dev l
 package_packages=(build-essential dpkg-dev debhelper git cmake ninja-build libsdl2-dev
   libsdl2-ttf-dev libpng-dev libfontconfig-dev)
 
+# The package system's locks, which another install may hold for minutes (a fresh Debian desktop
+# runs its unattended upgrades at boot), and how long an apt-get of these scripts waits for them.
+apt_lock_files=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+  /var/cache/apt/archives/lock)
+apt_lock_wait=1800
+
+# Prints the command and path of each process holding one of the package system's locks; nothing
+# when they are free.
+apt_lock_holders() {
+  local f
+  for f in "${apt_lock_files[@]}"; do
+    lslocks --noheadings --raw --output COMMAND,PID,PATH 2>/dev/null |
+      awk -v path="$f" '$3 == path { print $1 " (process " $2 ") holds " $3 }'
+  done
+}
+
+# apt-get with the given arguments, waiting (and saying so) while another install holds the
+# package system's locks instead of failing; apt-get itself waits too, for the lock it takes.
+apt_get() {
+  local waited=0 holders
+  holders=$(apt_lock_holders)
+  if [ -n "$holders" ]; then
+    echo "Waiting for the package system (up to $((apt_lock_wait / 60)) min):" >&2
+    echo "$holders" | sed 's/^/  /' >&2
+    while [ -n "$(apt_lock_holders)" ] && [ $waited -lt $apt_lock_wait ]; do
+      sleep 2
+      waited=$((waited + 2))
+    done
+    if [ -n "$(apt_lock_holders)" ]; then
+      echo "  ... still held after ${waited} s; trying anyway" >&2
+    else
+      echo "  ... free after ${waited} s; going on" >&2
+    fi
+  fi
+  apt-get -o DPkg::Lock::Timeout=$apt_lock_wait "$@"
+}
+
 # Installs the named packages that are missing: with apt-get as root, otherwise prints the
 # exact command and stops.
 ensure_packages() {
@@ -23,10 +60,8 @@ ensure_packages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    # Other installs may hold the package system's lock for a while: wait for it.
-    apt-get -o DPkg::Lock::Timeout=900 update -qq &&
-      apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" \
-        >/dev/null
+    apt_get update -qq &&
+      apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   else
     echo "Missing packages. Install them with:" >&2
     echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2

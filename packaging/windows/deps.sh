@@ -22,7 +22,6 @@ windows_sources=(
   "libsdl2-ttf 2.20.1+dfsg-2"
   "zlib 1:1.2.13.dfsg-1"
   "libpng1.6 1.6.39-2+deb12u5"
-  "libsdl2-image 2.6.3+dfsg-1"
   "googletest 1.12.1-0.2"
 )
 # What the build machine needs from Debian: the cross compilers (posix threads: GCC 12's win32
@@ -49,10 +48,16 @@ windows_fetch_sources() {
   debian_fetch_sources "$1" windows_sources
 }
 
+# Says that the library built into $1 is ready (the builds run side by side).
+windows_built() {
+  echo "   built $(basename "$1") ($(($(date +%s) - windows_deps_started)) s)"
+}
+
 # Configures, builds and installs one CMake source tree into the prefix.
 windows_cmake_install() {
   local source=$1 build=$2
   shift 2
+  echo "   building $(basename "$build") from $(basename "$source")"
   cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/toolchain.cmake" \
     -DVELTORO_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -60,11 +65,13 @@ windows_cmake_install() {
     { tail -30 "$build.log" >&2; return 1; }
   cmake --build "$build" -j "$(nproc)" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; return 1; }
   cmake --install "$build" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; return 1; }
+  windows_built "$build"
 }
 
 # zlib's static library alone: Debian's source lacks the resource script its DLL wants.
 windows_zlib() {
   local source=$1 build=$2
+  echo "   building $(basename "$build") from $(basename "$source")"
   cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/packaging/windows/toolchain.cmake" \
     -DVELTORO_WINDOWS_PREFIX="$prefix" >"$build.log" 2>&1 &&
@@ -73,6 +80,7 @@ windows_zlib() {
   mkdir -p "$prefix/include" "$prefix/lib"
   cp "$source/zlib.h" "$build/zconf.h" "$prefix/include/"
   cp "$build/libzlibstatic.a" "$prefix/lib/libz.a"
+  windows_built "$build"
 }
 
 # Builds the libraries into $1/prefix (static), unless a finished build is there already.
@@ -82,8 +90,9 @@ windows_build_deps() {
   [ -f "$cache/built" ] && return 0
   rm -rf "$prefix" "$cache/build"
   mkdir -p "$cache/build"
+  windows_deps_started=$(date +%s)
   local b="$cache/build" s="$cache/src"
-  # zlib and libpng first: FreeType and SDL2_image look for them.
+  # zlib and libpng first: FreeType looks for them.
   windows_zlib "$s/zlib" "$b/zlib" &&
     windows_cmake_install "$s/libpng1.6" "$b/png" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
       -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" \
@@ -101,13 +110,7 @@ windows_build_deps() {
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   wait "$sdl"
   windows_cmake_install "$s/libsdl2-ttf" "$b/sdl2-ttf" -DSDL2TTF_VENDORED=OFF \
-    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF &
-  local ttf=$!
-  windows_cmake_install "$s/libsdl2-image" "$b/sdl2-image" -DSDL2IMAGE_VENDORED=OFF \
-    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_BACKEND_WIC=OFF \
-    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF \
-    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF
-  wait "$ttf"
+    -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
   wait "$gtest"
   touch "$cache/built"
 }

@@ -2,7 +2,10 @@
 ; goes to %LOCALAPPDATA%\Programs\Veltoro, the Start-menu entry starts it in
 ; %LOCALAPPDATA%\Veltoro (where the scores are kept), and the uninstaller is listed in Apps.
 ; Uninstalling removes the program and the entry and leaves the scores.
-;   makensis -DVERSION=2.0 -DSTAGE=<folder of the zip's files> -DOUTFILE=<setup.exe> veltoro.nsi
+;   makensis -DVERSION=2.0 -DSTAGE=<folder of the zip's files> -DOUTFILE=<setup.exe>
+;     -DSIZE_KB=<size> -DICON=<veltoro.ico> -DNAMES=<names.nsh> -DART=<folder of the pictures>
+;     veltoro.nsi
+; (scripts/windows passes them all; the build folder's windows/ holds the icon and names.nsh.)
 ; A 64-bit installer for the 64-bit game (it runs where the game runs, wine64 included).
 Target amd64-unicode
 ManifestDPIAware true
@@ -11,6 +14,8 @@ SetCompressor /SOLID lzma
 SetDateSave off
 
 !include "MUI2.nsh"
+; PUBLISHER and COPYRIGHT, as the program's version information has them.
+!include "${NAMES}"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltoro"
 
@@ -23,10 +28,19 @@ VIAddVersionKey "ProductName" "Veltoro"
 VIAddVersionKey "FileDescription" "Veltoro ${VERSION} setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "The Veltoro developers"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 
+; The game's icon and art, and no line of the installer system's own at the foot.
+BrandingText " "
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${ART}\header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${ART}\header.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${ART}\side.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${ART}\side.bmp"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartGame
 !insertmacro MUI_PAGE_DIRECTORY
@@ -66,7 +80,7 @@ Section "Veltoro"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Veltoro"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Veltoro developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\veltoro.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

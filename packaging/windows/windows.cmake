@@ -7,16 +7,27 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 # The user and group number types the file operations' shared declarations name.
 add_compile_options(
   "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/files/posix_ids_win.h>")
+# No link time in the program's header: the same sources give the same veltoro.exe.
+add_link_options(-Wl,--no-insert-timestamp)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(veltoro_windows_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # The libraries are built static only; their packages then name their targets "-static".
-foreach(library SDL2_ttf SDL2_image)
+foreach(library SDL2_ttf)
   if(NOT TARGET ${library}::${library} AND TARGET ${library}::${library}-static)
     add_library(${library}::${library} INTERFACE IMPORTED)
     target_link_libraries(${library}::${library} INTERFACE ${library}::${library}-static)
   endif()
 endforeach()
+
+# Who publishes the game and its copyright, as the program's version information and the
+# installer (names.nsh, which the installer includes) both say it; debian/copyright agrees.
+set(VELTORO_PUBLISHER "The Veltoro developers")
+set(VELTORO_COPYRIGHT "Copyright (C) 2026 The Veltoro developers")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/windows)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows/names.nsh
+  CONTENT "!define PUBLISHER \"@VELTORO_PUBLISHER@\"\n!define COPYRIGHT \"@VELTORO_COPYRIGHT@\"\n"
+  @ONLY)
 
 # The program's icon from the icon sizes in data/icons, as one .ico file.
 set(veltoro_icon_sizes 16 32 48 64 128 256)

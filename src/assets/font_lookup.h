@@ -4,6 +4,9 @@
 
 namespace veltoro {
 
+// The family the game draws its text in.
+inline constexpr const char* text_family = "Arial";
+
 // A font file and the face within it, as fontconfig names them.
 struct FontFace {
   std::string file;

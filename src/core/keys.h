@@ -8,6 +8,13 @@ inline constexpr uint8_t mod_shift = 1;
 inline constexpr uint8_t mod_ctrl = 2;
 inline constexpr uint8_t mod_alt = 4;
 
+// A key release as the game sees it: Windows virtual-key code and the mod_* bits held.
+struct KeyRelease {
+  uint16_t code = 0;
+  uint8_t modifiers = 0;
+  friend bool operator==(const KeyRelease&, const KeyRelease&) = default;
+};
+
 // Windows virtual-key codes the game reads or is given.
 namespace vk {
 inline constexpr uint16_t back = 8;

@@ -112,7 +112,8 @@ class Tvel final : public WindowEvents {
   void init();
   // The close request: runs final, which never returns.
   [[noreturn]] void FormClose();
-  // Stops the computer timer, releases the objects, saves the table file, ends the process.
+  // Stops the computer timer, saves the table file and ends the process with the save's status;
+  // the objects are left to the end of the process, not released one by one.
   [[noreturn]] void final();
 
   // Gives the four menu windows their lines as at start-up (input/menu_contents.cpp).
@@ -171,6 +172,9 @@ class Tvel final : public WindowEvents {
   void FormMouseUp(MouseButton button, int x, int y);
   // A key was released (states 0..4: navigation; state 5: name entry).
   void FormFormKeyUp(uint16_t key, uint8_t shift);
+  // A gamepad button was released: the key releases the keyboard would give for it, in name
+  // entry those that step the letter before the caret.
+  void pad_release(pad_button button);
 
   // ---- High scores (scores/) ----
   // Reads the table file or falls back to defaults; places the window.
@@ -216,6 +220,10 @@ class Tvel final : public WindowEvents {
   }
   void key_up(uint16_t key, uint8_t modifiers) override {
     FormFormKeyUp(key, modifiers);
+    assert_invariants();
+  }
+  void pad_released(pad_button button) override {
+    pad_release(button);
     assert_invariants();
   }
   void timer_tick(TimerId timer) override;

@@ -38,6 +38,7 @@ std::string bad_scale(std::string_view value) {
 
 CommandLine parse_command_line(std::span<const char* const> arguments) {
   CommandLine result;
+  result.display.scale_by_dpi = true;
   bool help = false;
   bool version = false;
   bool options_ended = false;
@@ -66,11 +67,13 @@ CommandLine parse_command_line(std::span<const char* const> arguments) {
         return refused("--scale needs a number from 1 to 4");
       const std::string_view value = arguments[++i];
       result.display.scale = parse_scale(value);
+      result.display.scale_by_dpi = false;
       if (result.display.scale == 0)
         return refused(bad_scale(value));
     } else if (argument.starts_with("--scale=")) {
       const std::string_view value = argument.substr(8);
       result.display.scale = parse_scale(value);
+      result.display.scale_by_dpi = false;
       if (result.display.scale == 0)
         return refused(bad_scale(value));
     } else if (argument.starts_with("-")) {
@@ -94,9 +97,8 @@ std::string help_text() {
   return usage_text() +
          "The board game Veltoro in one 640x480 window. High scores, settings and the window\n"
          "position are kept in veltoro.tab in the current directory.\n"
-         "\n"
-         "  --scale N           show the window N times as large (N = 1 to 4; default 1),\n"
-         "                      or the largest of those that fits the screen\n"
+         "\n" +
+         scale_help_lines() +
          "  --fullscreen        fill the screen: the largest whole scale, or the largest\n"
          "                      size when that leaves over a quarter of the screen unused\n"
          "  --fullscreen=sharp  fill it at the largest whole scale, every pixel sharp\n"

@@ -14,6 +14,7 @@ struct DisplayOptions {
   int scale = 1;            // each frame pixel as scale x scale window pixels (1..4)
   bool fullscreen = false;  // the whole screen, filled as `fit` says
   FullScreenFit fit = FullScreenFit::automatic;
+  bool scale_by_dpi = false;  // no --scale: the platform may match the display's DPI instead
 };
 
 // Smallest and largest enlargement --scale accepts.
@@ -38,5 +39,9 @@ std::string usage_text();
 
 // The synopsis followed by one line per option, ending with a newline.
 std::string help_text();
+
+// The help's lines for --scale, saying which scale the window has without it (1 on Linux, the
+// display's on Windows).
+std::string scale_help_lines();
 
 }  // namespace veltoro

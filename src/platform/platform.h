@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/bitmap32.h"
+#include "core/pad/pad_keys.h"
 
 namespace veltoro {
 
@@ -48,6 +49,9 @@ class WindowEvents {
   virtual void mouse_up(MouseButton button, int x, int y) = 0;
   // A key was released: Windows virtual-key code and the mod_* bits held at release.
   virtual void key_up(uint16_t key, uint8_t modifiers) = 0;
+  // A gamepad button was released (a stick's step comes as its D-pad direction); by default
+  // nothing.
+  virtual void pad_released(pad_button button) { (void)button; }
   // A due tick of an enabled timer.
   virtual void timer_tick(TimerId timer) = 0;
   // What the timer's coming ticks will do, asked by the top-level loop before it sleeps; by

@@ -73,9 +73,6 @@ class QuietSleep {
     }
   }
 
-  // Forgets a planned sleep (the loop woke without sleeping).
-  constexpr void cancel() { planned_ = false; }
-
  private:
   bool planned_ = false;
   int64_t from_ = 0;  // when the sleep was planned

@@ -12,8 +12,6 @@
 namespace veltoro {
 namespace {
 
-constexpr const char* text_family = "Arial";
-
 // Reads the file at the UTF-8 path (bytes as they are on Linux, wide characters on Windows).
 std::vector<uint8_t> read_file(const std::string& path) {
   std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),

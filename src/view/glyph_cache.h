@@ -66,9 +66,6 @@ class GlyphCache {
  public:
   // Finds and reads the two faces; writes one line to stderr when there is no font at all.
   GlyphCache();
-  // The face of the text family that fontconfig matches, bold or regular, as GlyphCache() finds
-  // it.
-  static std::optional<FontFace> find_text_face(bool bold);
   // Reads the two given faces (a missing bold face falls back to the regular one); writes one
   // line to stderr when the regular face is missing or unreadable.
   GlyphCache(const std::optional<FontFace>& regular, const std::optional<FontFace>& bold);
@@ -91,6 +88,8 @@ class GlyphCache {
     int index = 0;
   };
   GlyphSet& make_set(int cell_height, bool bold);
+  // The face of the text family that fontconfig matches, bold or regular.
+  static std::optional<FontFace> find_text_face(bool bold);
 
   bool ttf_ready_ = false;
   Windows1250 code_page_;

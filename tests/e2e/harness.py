@@ -429,16 +429,18 @@ class GameTest(unittest.TestCase):
             game.kill()
         shutil.rmtree(self.work_dir, ignore_errors=True)
 
-    def start_game(self, env=None, wait=True, args=(), preexec_fn=None, cwd=None, wrapper=()):
+    def start_game(self, env=None, wait=True, args=(), preexec_fn=None, cwd=None, wrapper=(),
+                   program=None):
         """Starts veltoro with the command-line arguments args in self.work_dir (its table file
         lives there), or in cwd, with the dummy audio driver; with wait, returns once its window
         is shown. preexec_fn runs in the child before the game starts (to set a umask or a
         resource limit, or to become another user); wrapper is a command the game runs under
-        (strace, say)."""
+        (strace, say); program is the game's binary when not the one under test (a copy of it
+        that another user can reach)."""
         stderr_path = os.path.join(self.work_dir, f"stderr-{len(self.games)}.txt")
         environment = self.server.environment({"SDL_AUDIODRIVER": "dummy", **(env or {})})
         with open(stderr_path, "wb") as stderr:
-            process = subprocess.Popen([*wrapper, veltoro_binary(), *args],
+            process = subprocess.Popen([*wrapper, program or veltoro_binary(), *args],
                                        cwd=cwd or self.work_dir,
                                        env=environment, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=stderr,

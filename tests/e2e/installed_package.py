@@ -89,8 +89,8 @@ class InstalledPackage(harness.GameTest):
         self.assertEqual(os.path.realpath(launcher_page), MANUAL_PAGE,
                          "the launcher's page is the game's")
         text = page.stdout.decode()
-        for heading in ["SYNOPSIS", "OPTIONS", "KEYS", "FILES", "EXIT STATUS", "--scale N",
-                        "--fullscreen", "veltoro.tab"]:
+        for heading in ["SYNOPSIS", "OPTIONS", "RULES", "Winning", "Gamepad", "KEYS", "FILES",
+                        "EXIT STATUS", "--scale N", "--fullscreen", "veltoro.tab"]:
             self.assertIn(heading, text)
 
 

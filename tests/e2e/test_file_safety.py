@@ -54,6 +54,16 @@ class FileSafety(harness.GameTest):
         return game.wait_for_frame(lambda image: image.pixel(320, 240) != harness.EMPTY,
                                    what="a presented frame")
 
+    def reachable_game(self):
+        """A copy of the game that every user can run: the build tree may lie in a private
+        folder (a clone in /root, or under mktemp -d), which a second user cannot enter. The
+        game carries all it reads inside its binary."""
+        program = os.path.join(self.others, "veltoro")
+        if not os.path.exists(program):
+            shutil.copy(harness.veltoro_binary(), program)
+            os.chmod(program, 0o755)
+        return program
+
     def require_root(self):
         if os.geteuid() != 0:
             self.skipTest("needs root, to make files of other users")
@@ -68,7 +78,8 @@ class FileSafety(harness.GameTest):
         before = facts(target), sorted(os.listdir(os.path.dirname(target))), facts(link)
         home = self.folder("home-of-player", player, 0o700) if player else None
         game = self.start_game(cwd=theirs, env={"HOME": home} if home else None,
-                               preexec_fn=as_user(player) if player else None)
+                               preexec_fn=as_user(player) if player else None,
+                               program=self.reachable_game() if player else None)
         box = game.wait_for_top_level(NOT_KEPT)
         time.sleep(0.3)
         shot = harness.Game(self.server, None, None, None)

@@ -4,7 +4,9 @@ On a 1366x768 laptop screen under openbox: ten starts in one folder put the fram
 place, a dragged window comes back there, one off the screen is centred, a scale too large for
 the screen shrinks to one that fits, full screen fills the screen and F11 leaves and enters it,
 and the window's class and start-up notification match the desktop entry. On a large screen, with
-and without openbox: the window comes back where it was at every scale."""
+and without openbox: the window comes back where it was at every scale. With and without openbox,
+a window unmapped and mapped again (full screen or not) shows its picture again, and full screen
+stays full screen (bench/remap_repaint.py measures how soon the picture is back)."""
 
 import shutil
 import subprocess
@@ -60,6 +62,46 @@ class PlacedWindow(harness.GameTest):
                     self.close(game)
 
 
+class RemappedWindow(PlacedWindow):
+    """Helpers: unmapping and mapping the window again, as a desktop's switch of workspaces or
+    a minimise and restore do."""
+
+    def check_the_picture_comes_back_after_a_remap(self, args, size):
+        game = self.start_settled(args=args)
+        self.assertEqual(game.geometry()[2:], size)
+        width, height = size
+        # The demonstration behind the menu changes the board; the menu itself rests once it has
+        # glided in.
+        menu_box = (width // 2 - 40, height // 2 - 20, width // 2 + 40, height // 2 + 20)
+        last = None
+        while True:
+            shown = game.wait_for_frame(
+                lambda image: image.pixel(width // 2, height // 2) not in (0, harness.EMPTY),
+                what="the menu").crop(menu_box).rgb
+            if shown == last:
+                break
+            last = shown
+            time.sleep(0.3)
+        for _ in range(3):
+            said = helper(self.server, "remap", str(game.window))
+            self.assertTrue(said.startswith("repainted_ms="), said)
+            game.wait_for_frame(lambda image: image.crop(menu_box).rgb == shown, timeout=5,
+                                what="the picture back as it was")
+            self.assertEqual(game.geometry()[2:], size, "the window keeps its size")
+        self.close(game)
+        self.assertEqual(game.stderr(), "")
+
+
+class RemapWithoutWindowManager(RemappedWindow):
+    screen_size = (1366, 768)
+
+    def test_full_screen_shows_its_picture_again_after_an_unmap_and_a_map(self):
+        self.check_the_picture_comes_back_after_a_remap(("--fullscreen",), (1366, 768))
+
+    def test_a_window_shows_its_picture_again_after_an_unmap_and_a_map(self):
+        self.check_the_picture_comes_back_after_a_remap((), (640, 480))
+
+
 class WithOpenbox(PlacedWindow):
     """A class whose X server runs openbox, with a home folder of its own, so the player's
     configuration plays no part."""
@@ -84,6 +126,14 @@ class WithOpenbox(PlacedWindow):
         cls.manager.wait()
         shutil.rmtree(cls._home, ignore_errors=True)
         super().tearDownClass()
+
+
+@unittest.skipIf(shutil.which("openbox") is None, "openbox is not installed (apt-get install openbox)")
+class RemapUnderOpenbox(WithOpenbox, RemappedWindow):
+    screen_size = (1366, 768)
+
+    def test_full_screen_shows_its_picture_again_after_an_unmap_and_a_map(self):
+        self.check_the_picture_comes_back_after_a_remap(("--fullscreen",), (1366, 768))
 
 
 # Room for the window at four times its size, with a frame.

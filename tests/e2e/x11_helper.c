@@ -32,6 +32,10 @@
  *       Prints the window's WM_CLASS as "<instance> <class>".
  *   veltoro_x11_helper startup-id WINDOW
  *       Prints the window's _NET_STARTUP_ID (empty when it has none).
+ *   veltoro_x11_helper remap WINDOW
+ *       Unmaps the window, which loses what it showed, maps it again and waits until its centre
+ *       pixel shows something other than black; prints "repainted_ms=<map to that>" (fails after
+ *       5 s).
  *   veltoro_x11_helper startup-message
  *       Listens on the root window as a desktop does for start-up notification; prints "ready",
  *       then the first whole message sent (_NET_STARTUP_INFO_BEGIN and its continuations) and
@@ -506,6 +510,34 @@ static int print_startup_message(void) {
   }
 }
 
+static int remap(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes))
+    return 1;
+  XSetErrorHandler(ignore_x_error); /* the image of a window not yet viewable again */
+  XUnmapWindow(display, window);
+  XSync(display, False);
+  usleep(200 * 1000);
+  XMapWindow(display, window);
+  XSync(display, False);
+  const double mapped_at = now_ms();
+  while (now_ms() - mapped_at < 5000) {
+    XImage* image = XGetImage(display, window, attributes.width / 2, attributes.height / 2, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (image != NULL) {
+      const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+      XDestroyImage(image);
+      if (pixel != 0) {
+        printf("repainted_ms=%.1f\n", now_ms() - mapped_at);
+        return 0;
+      }
+    }
+    usleep(500);
+  }
+  fprintf(stderr, "veltoro_x11_helper: the window stayed black for 5 s after its map\n");
+  return 1;
+}
+
 int main(int argc, char** argv) {
   if (argc == 2 && strcmp(argv[1], "windows") == 0)
     return list_windows();
@@ -527,6 +559,8 @@ int main(int argc, char** argv) {
     return on_window(argv[2], print_class);
   if (argc == 3 && strcmp(argv[1], "startup-id") == 0)
     return on_window(argv[2], print_startup_id);
+  if (argc == 3 && strcmp(argv[1], "remap") == 0)
+    return on_window(argv[2], remap);
   if (argc == 2 && strcmp(argv[1], "startup-message") == 0)
     return print_startup_message();
   return usage();

@@ -16,16 +16,17 @@
 // Up to four armed failures at a time, each counting the calls it watches.
 struct armed_failure {
   char call[32];  // "" for any call
-  int at;         // which watched call fails (1 the next), 0 when this slot is free or spent
+  int at;         // which watched call fails (1 the next, -1 every one), 0 when this slot is free
   int error;
   int seen;
 };
 static struct armed_failure armed[4];
 static char stopping_call[32];
+static int stopping_left;  // calls of stopping_call still to pass before the one that stops
 static char hit_calls[512];  // the names of the calls made to fail, space-separated
 
 // Arms the shim (once more): the nth call from now of the named function, or of any wrapped
-// function when name is empty, fails with error.
+// function when name is empty, fails with error; every call from now when nth is -1.
 void veltoro_shim_fail(const char* name, int nth, int error) {
   for (int i = 0; i < 4; ++i) {
     if (armed[i].at == 0) {
@@ -38,9 +39,10 @@ void veltoro_shim_fail(const char* name, int nth, int error) {
   }
 }
 
-// Stops the process with SIGSTOP at the next call of the named function, once.
-void veltoro_shim_stop_at(const char* name) {
+// Stops the process with SIGSTOP at the nth call from now of the named function, once.
+void veltoro_shim_stop_at(const char* name, int nth) {
   snprintf(stopping_call, sizeof stopping_call, "%s", name);
+  stopping_left = nth - 1;
 }
 
 // The names of the calls made to fail since the last clear, space-separated.
@@ -57,7 +59,7 @@ void veltoro_shim_clear(void) {
 
 // Whether this call of name is one to fail; counts it.
 static int fails_now(const char* name) {
-  if (stopping_call[0] != '\0' && strcmp(stopping_call, name) == 0) {
+  if (stopping_call[0] != '\0' && strcmp(stopping_call, name) == 0 && stopping_left-- == 0) {
     stopping_call[0] = '\0';
     raise(SIGSTOP);
   }
@@ -65,9 +67,10 @@ static int fails_now(const char* name) {
     struct armed_failure* f = &armed[i];
     if (f->at == 0 || (f->call[0] != '\0' && strcmp(f->call, name) != 0))
       continue;
-    if (++f->seen != f->at)
+    if (f->at > 0 && ++f->seen != f->at)
       continue;
-    f->at = 0;
+    if (f->at > 0)
+      f->at = 0;
     if (strlen(hit_calls) + strlen(name) + 2 < sizeof hit_calls) {
       strcat(hit_calls, name);
       strcat(hit_calls, " ");

@@ -98,7 +98,7 @@ TEST_F(SaveCalls, AnInterruptedCallAnywhereInASaveIsRetriedAndTheSaveSucceeds) {
     }
   }
   for (const char* call : {"openat", "read", "write", "fsync", "close", "fstat", "fchmod",
-                           "renameat", "linkat", "flock", "faccessat"})
+                           "renameat2", "linkat", "flock", "faccessat"})
     EXPECT_EQ(interrupted.count(call), 1u) << call << " was never interrupted";
 }
 
@@ -155,12 +155,39 @@ TEST_F(SaveCalls, ALookAtTheFileThatFailsIsAFailureNeverAFileOfTheWrongMode) {
   }
 }
 
-// Copy A closes first and stops inside its save (Ctrl+Z, a frozen desktop) while copy B closes;
-// then A goes on. With working locks B waits, gives up on the stuck holder and saves; without
-// locks (ENOLCK) it saves at once. Either way A finds, just before its rename, that the file
-// changed, and merges again: both names stay.
+// Copy A closes first and stops inside its save (Ctrl+Z, a frozen desktop) at a chosen call,
+// after it merged and before its file is in place, while copy B closes; then A goes on. With
+// working locks B waits out its patience for the stuck holder and saves; without locks
+// (ENOLCK, as on a network file system without its lock service) it saves at once. Where the
+// file system swaps two names in one step A takes B's file from the name as it puts its own
+// there and merges it in; where it cannot (EINVAL, or no renameat2 at all: ENOSYS) A moves the
+// file at the name aside first. Either way both names stay, and nothing is left beside the file.
 TEST_F(SaveCalls, ACopyStoppedInItsSaveLosesNoNameOfACopyClosingMeanwhile) {
-  for (const bool locks_work : {true, false}) {
+  struct Race {
+    const char* name;
+    bool locks_work;
+    int swap_error;    // 0: the file system swaps names; else renameat2 always fails with it
+    const char* stop;  // the call A stops at
+    int nth;           // at its nth call
+  };
+  const Race races[] = {
+      {"stalled lock holder, swap, stopped before its file is flushed", true, 0, "fsync", 1},
+      {"stalled lock holder, no renameat2, the name empty", true, ENOSYS, "linkat", 2},
+      {"no locks, swap, stopped before its file is flushed", false, 0, "fsync", 1},
+      {"no locks, swap, stopped at the swap", false, 0, "renameat2", 1},
+      {"no locks, no swap, stopped before its file is flushed", false, EINVAL, "fsync", 1},
+      {"no locks, no renameat2, stopped at its first try", false, ENOSYS, "linkat", 1},
+      {"no locks, no renameat2, stopped moving the file aside", false, ENOSYS, "renameat", 1},
+      {"no locks, no renameat2, the name empty", false, ENOSYS, "linkat", 2},
+  };
+  const auto arm = [](const Race& race) {
+    if (!race.locks_work)
+      shim::fail("flock", -1, ENOLCK);
+    if (race.swap_error != 0)
+      shim::fail("renameat2", -1, race.swap_error);
+  };
+  for (const Race& race : races) {
+    SCOPED_TRACE(race.name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     write_start_file();
@@ -170,17 +197,15 @@ TEST_F(SaveCalls, ACopyStoppedInItsSaveLosesNoNameOfACopyClosingMeanwhile) {
     if (a == 0) {
       TestGame g(5, file);
       finish_name(g.game, 1, 9000, "Abe");
-      if (!locks_work)
-        shim::fail("flock", 1, ENOLCK);
-      shim::stop_at("fsync");
+      arm(race);
+      shim::stop_at(race.stop, race.nth);
       g.game.save_tables();
       ::_exit(g.platform.errors_shown.empty() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(a, &status, WUNTRACED), a);
     ASSERT_TRUE(WIFSTOPPED(status)) << "A stops in its save";
-    if (!locks_work)
-      shim::fail("flock", 1, ENOLCK);
+    arm(race);
     b.game.save_tables();
     shim::clear();
     EXPECT_TRUE(b.platform.errors_shown.empty());
@@ -189,10 +214,90 @@ TEST_F(SaveCalls, ACopyStoppedInItsSaveLosesNoNameOfACopyClosingMeanwhile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     TestGame reader(7, file);
     const std::vector<std::string> names = names_of(reader.game, 1);
-    EXPECT_EQ(count_of(names, "Abe"), 1) << "locks work: " << locks_work;
-    EXPECT_EQ(count_of(names, "Bea"), 1) << "locks work: " << locks_work;
-    EXPECT_EQ(count_of(names, "Start"), 1) << "locks work: " << locks_work;
+    EXPECT_EQ(count_of(names, "Abe"), 1);
+    EXPECT_EQ(count_of(names, "Bea"), 1);
+    EXPECT_EQ(count_of(names, "Start"), 1);
     EXPECT_TRUE(others_than_the_file().empty());
+  }
+}
+
+// A save that fails tells, in its box and on standard error, what is at the name now: one case
+// per state the name can be left in, and the box text that belongs to it.
+TEST_F(SaveCalls, AFailedSaveTellsWhatIsAtTheNameNow) {
+  struct State {
+    const char* name;
+    const char* start;                                 // "valid", "rejected" or "none"
+    std::vector<std::pair<const char*, int>> refused;  // every such call fails
+    const char* box;                                   // what the box says
+    const char* line;                                  // what standard error says
+    bool file_there;                                   // a file is at the name afterwards
+  };
+  const State states[] = {
+      {"the old file is there",
+       "valid",
+       {{"write", ENOSPC}},
+       "The old file is kept: it still holds",
+       "the old file is kept",
+       true},
+      {"the rejected file is there, its bytes kept too",
+       "rejected",
+       {{"write", ENOSPC}},
+       "which the game rejected, is left as it was;\nits bytes are also kept in",
+       "the rejected file is left as it was",
+       true},
+      {"the rejected file moved to its keepsake",
+       "rejected",
+       {{"linkat", EPERM}, {"write", ENOSPC}},
+       "which the game rejected, was moved to\n",
+       "the rejected file was moved to",
+       false},
+      {"the file there is unreadable",
+       "valid",
+       {{"read", EIO}},
+       "The file there could not be read; it is left as it was",
+       "the file there is left as it was",
+       true},
+      {"no file",
+       "none",
+       {{"write", ENOSPC}},
+       "There was no earlier file there",
+       "there was no earlier file",
+       false},
+  };
+  for (const State& s : states) {
+    SCOPED_TRACE(s.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (std::string(s.start) != "none")
+      write_start_file();
+    if (std::string(s.start) == "rejected") {
+      std::vector<uint8_t> bytes = read_bytes(file);
+      bytes.pop_back();
+      write_bytes(file, bytes);
+    }
+    const std::vector<uint8_t> before =
+        fs::exists(file) ? read_bytes(file) : std::vector<uint8_t>{};
+    TestGame g(5, file);
+    finish_name(g.game, 1, 9000, "Lost");
+    for (const auto& [call, error] : s.refused)
+      shim::fail(call, -1, error);
+    testing::internal::CaptureStderr();
+    g.game.save_tables();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    shim::clear();
+    ASSERT_EQ(g.platform.errors_shown.size(), 1u);
+    const std::string& text = g.platform.errors_shown[0].text;
+    EXPECT_NE(text.find(s.box), std::string::npos) << text;
+    EXPECT_NE(errors.find(s.line), std::string::npos) << errors;
+    EXPECT_EQ(fs::exists(file), s.file_there);
+    if (s.file_there) {
+      EXPECT_EQ(read_bytes(file), before);
+    }
+    if (!s.file_there && std::string(s.start) == "rejected") {
+      EXPECT_EQ(read_bytes((dir / "veltoro.tab.rejected").string()), before);
+      EXPECT_NE(text.find(fs::absolute(dir / "veltoro.tab.rejected").string()), std::string::npos)
+          << text;
+    }
   }
 }
 

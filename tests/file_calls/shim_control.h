@@ -12,15 +12,16 @@ inline bool present() {
 }
 
 // The nth call from now of the named function (of any wrapped one when name is empty) fails
-// with error.
+// with error; every call from now when nth is -1.
 inline void fail(const char* name, int nth, int error) {
   reinterpret_cast<void (*)(const char*, int, int)>(dlsym(RTLD_DEFAULT, "veltoro_shim_fail"))(
       name, nth, error);
 }
 
-// The process stops (SIGSTOP) at the next call of the named function.
-inline void stop_at(const char* name) {
-  reinterpret_cast<void (*)(const char*)>(dlsym(RTLD_DEFAULT, "veltoro_shim_stop_at"))(name);
+// The process stops (SIGSTOP) at the nth call from now of the named function.
+inline void stop_at(const char* name, int nth = 1) {
+  reinterpret_cast<void (*)(const char*, int)>(dlsym(RTLD_DEFAULT, "veltoro_shim_stop_at"))(name,
+                                                                                            nth);
 }
 
 // The names of the calls made to fail since the last clear, space-separated.

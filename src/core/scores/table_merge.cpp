@@ -57,6 +57,22 @@ score_tables merge_tables(const score_tables& base, const score_tables& ours,
   return merged;
 }
 
+score_tables join_tables(const score_tables& ours, const score_tables& found,
+                         std::span<const score_tables> known) {
+  score_tables joined = ours;
+  for (int t = 0; t < table_count; ++t) {
+    for (const tscore_row& row : added_rows(ours.tables[t], found.tables[t])) {
+      bool old = false;
+      for (const score_tables& before : known)
+        old = old || std::find(before.tables[t].begin(), before.tables[t].end(), row) !=
+                         before.tables[t].end();
+      if (!old)
+        insert_row(joined.tables[t], row);
+    }
+  }
+  return joined;
+}
+
 std::optional<score_tables> accepted_tables(std::span<const uint8_t> file) {
   return decode_table_file(file).tables;
 }

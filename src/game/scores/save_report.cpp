@@ -15,7 +15,44 @@ std::string full_path(const std::string& path) {
   return absolute.empty() ? path : absolute.string();
 }
 
+// What stands at the file's name now, in the box's words.
+std::string left_in_box(const unsaved_report& report) {
+  switch (report.left) {
+    case left_on_disk::moved:
+      return "The earlier file there, which the game rejected, was moved to\n" +
+             full_path(report.keepsake) + ";\nnothing is left at its name.";
+    case left_on_disk::unreadable:
+      return "The file there could not be read; it is left as it was, with\nwhatever high "
+             "scores it holds.";
+    case left_on_disk::nothing:
+      return "There was no earlier file there, so the high scores of this game are lost.";
+    case left_on_disk::old_file:
+      break;
+  }
+  if (!report.keepsake.empty())
+    return "The earlier file there, which the game rejected, is left as it was;\nits bytes "
+           "are also kept in\n" +
+           full_path(report.keepsake) + ".";
+  if (report.rejected)
+    return "The file there, which the game rejected, is left as it was.";
+  return "The old file is kept: it still holds the high scores as they were\nbefore this game.";
+}
+
 }  // namespace
+
+std::string left_in_words(const unsaved_report& report) {
+  switch (report.left) {
+    case left_on_disk::moved:
+      return "the rejected file was moved to " + full_path(report.keepsake);
+    case left_on_disk::unreadable:
+      return "the file there is left as it was";
+    case left_on_disk::nothing:
+      return "there was no earlier file";
+    case left_on_disk::old_file:
+      break;
+  }
+  return report.rejected ? "the rejected file is left as it was" : "the old file is kept";
+}
 
 void Tvel::report_unsaved_tables(const unsaved_report& report) {
   tables_unsaved = true;
@@ -23,18 +60,7 @@ void Tvel::report_unsaved_tables(const unsaved_report& report) {
   const std::string file = full_path(table_file_name);
   std::string text =
       "The high scores could not be saved to\n" + file + ":\n" + report.reason + ".\n\n";
-  if (!report.keepsake.empty()) {
-    text +=
-        "The earlier file there, which the game rejected, is left as it was;\nits bytes "
-        "are also kept in\n" +
-        full_path(report.keepsake) + ".";
-  } else if (report.rejected) {
-    text += "The file there, which the game rejected, is left as it was.";
-  } else if (report.old_file) {
-    text += "The old file is kept: it still holds the high scores as they were\nbefore this game.";
-  } else {
-    text += "There was no earlier file there, so the high scores of this game are lost.";
-  }
+  text += left_in_box(report);
   platform.show_error("Veltoro: the high scores were not saved", text);
 }
 

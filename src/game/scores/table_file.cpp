@@ -1,15 +1,14 @@
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "core/scores/table_file_codec.h"
 #include "game/scores/table_save_steps.h"
 #include "game/tvel.h"
-#include "platform/files/file_leftovers.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/file_place.h"
+#include "platform/files/merged_save.h"
 
 namespace veltoro {
 
@@ -121,11 +120,12 @@ bool Tvel::save_tables() {
                  table_file_name.c_str(), reason.c_str());
     unsaved_report report;
     report.reason = reason;
-    report.old_file = place.kind != place_kind::failed;
+    report.left =
+        place.kind == place_kind::failed ? left_on_disk::unreadable : left_on_disk::old_file;
+    report.rejected = place.kind != place_kind::failed;  // what stands there is no file of ours
     report_unsaved_tables(report);
     return false;
   }
-  remove_leftover_temporaries(place, std::time(nullptr));
   const WindowRect window = platform.window_rect();
   const table_trailer settings{
       .player1_kind = player1_kind,
@@ -136,12 +136,13 @@ bool Tvel::save_tables() {
       .window_top = static_cast<uint16_t>(window.top),
       .window_left = static_cast<uint16_t>(window.left),
   };
-  const auto encode = [&](const score_tables& to_write) {
+  table_merge merge(table_file_seen, tables, [&](const score_tables& to_write) {
     return encode_table_file(to_write, settings);
-  };
+  });
   // The folder lock is let go before anything is told: a message box left open must never
   // keep another copy from saving.
-  const save_outcome saved = write_table_file(place, table_file_seen, tables, encode);
+  const merged_save_result saved =
+      save_merging(place, table_file_size, [&](const found_file& there) { return merge(there); });
   if (!saved.keepsake.empty()) {
     std::fprintf(stderr, "veltoro: %s is not a high-score file this game can use; %s kept in %s\n",
                  table_file_name.c_str(),
@@ -149,25 +150,21 @@ bool Tvel::save_tables() {
                  saved.keepsake.c_str());
   }
   if (!saved) {
-    std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s (%s); %s\n",
-                 table_file_name.c_str(), saved.step, std::strerror(saved.error),
-                 !saved.old_file  ? "there was no earlier file"
-                 : saved.rejected ? "the rejected file is left as it was"
-                                  : "the old file is kept");
     unsaved_report report;
     report.reason = std::string(saved.step) + " (" + std::strerror(saved.error) + ")";
-    report.old_file = saved.old_file;
+    report.left = saved.left;
     report.rejected = saved.rejected;
     report.keepsake = saved.keepsake;
+    std::fprintf(stderr, "veltoro: cannot save the high scores to %s: %s; %s\n",
+                 table_file_name.c_str(), report.reason.c_str(), left_in_words(report).c_str());
     report_unsaved_tables(report);
     return false;
   }
-  make_durable(place);
   // The file is now what this copy wrote; a later save compares against that.
-  tables = saved.tables;
+  tables = merge.tables();
   table_file_seen.valid = true;
-  table_file_seen.bytes = saved.bytes;
-  table_file_seen.tables = saved.tables;
+  std::copy(saved.bytes.begin(), saved.bytes.end(), table_file_seen.bytes.begin());
+  table_file_seen.tables = merge.tables();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "platform/files/eintr_retry.h"
+#include "platform/files/file_names.h"
 #include "platform/files/rename_no_replace.h"
 #include "platform/files/unique_fd.h"
 
@@ -18,8 +19,9 @@ namespace veltoro {
 
 namespace {
 
-constexpr int numbered_keepsakes = 1000;
 constexpr int unique_keepsakes = 100;
+// The largest candidate whose bytes are compared: one read, far more than any table file.
+constexpr uint64_t largest_compared = 65536;
 
 // Reads up to size bytes; the count read, or -1.
 ssize_t read_some(int fd, char* into, std::size_t size) {
@@ -42,7 +44,8 @@ unique_fd open_regular(int folder, const std::string& name) {
   }));
 }
 
-// True when the keepsake candidate holds the same bytes as the file (or is the file).
+// True when the keepsake candidate holds the same bytes as the file (or is the file). Files
+// larger than largest_compared are told apart by their identity alone, never read.
 bool same_bytes(const file_place& place, const file_identity& file, const std::string& candidate) {
   struct stat info {};
   if (retry_on_eintr([&] {
@@ -52,7 +55,7 @@ bool same_bytes(const file_place& place, const file_identity& file, const std::s
     return false;
   if (info.st_dev == file.device && static_cast<uint64_t>(info.st_ino) == file.file_number)
     return true;
-  if (info.st_size != file.size)
+  if (info.st_size != file.size || static_cast<uint64_t>(info.st_size) > largest_compared)
     return false;
   const unique_fd a = open_regular(place.folder.get(), place.name);
   const unique_fd b = open_regular(place.folder.get(), candidate);
@@ -115,21 +118,6 @@ int copy_into_new(const file_place& place, const std::string& to, std::size_t li
   return error;
 }
 
-// The n-th name a keepsake may take.
-std::string keepsake_name(const std::string& file, int n, std::time_t now) {
-  std::string name = file + ".rejected";
-  if (n == 0)
-    return name;
-  if (n < numbered_keepsakes)
-    return name + "." + std::to_string(n);
-  return name + "." + std::to_string(now) + "-" + std::to_string(::getpid()) + "-" +
-         std::to_string(n - numbered_keepsakes);
-}
-
-bool no_hard_links(int error) {
-  return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV;
-}
-
 std::string beside(const file_place& place, const std::string& name) {
   const std::size_t slash = place.path.find_last_of('/');
   return slash == std::string::npos ? name : place.path.substr(0, slash + 1) + name;
@@ -142,7 +130,8 @@ keepsake_result keep_beside(const file_place& place, const file_identity& file,
   const std::time_t now = std::time(nullptr);
   const int folder = place.folder.get();
   for (int n = 0; n < numbered_keepsakes + unique_keepsakes; ++n) {
-    const std::string name = keepsake_name(place.name, n, now);
+    const std::string name =
+        keepsake_name<char>(place.name, n, now, static_cast<uint64_t>(::getpid()));
     keepsake_result kept{beside(place, name)};
     // A second name for the same file: no copy, and it either exists whole or not at all.
     int error = 0;

@@ -19,9 +19,10 @@ struct keepsake_result {
 // Keeps the bytes of the regular file at place (the one described by file) before it is
 // replaced: as its name ".rejected", or ".rejected.1", ".rejected.2"... when an earlier
 // keepsake of other bytes has that name, and a name made unique by the time and process after
-// a thousand of them. A keepsake of the same bytes is not made twice. The keepsake is a second
-// name for the file where the file system allows it, else the file is renamed to it, and only
-// where both are refused is it copied, at most copy_limit bytes of it.
+// a thousand of them. A keepsake of the same bytes is not made twice (a candidate larger than
+// 64 KiB is never read: only a second name of the file itself counts as one). The keepsake is a
+// second name for the file where the file system allows it, else the file is renamed to it, and
+// only where both are refused is it copied, at most copy_limit bytes of it.
 keepsake_result keep_beside(const file_place& place, const file_identity& file,
                             std::size_t copy_limit);
 

@@ -7,8 +7,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "platform/files/eintr_retry.h"
+#include "platform/files/file_names.h"
+#include "platform/files/rename_no_replace.h"
 
 namespace veltoro {
 
@@ -61,13 +64,13 @@ file_identity identity_of(const struct stat& info) {
   };
 }
 
+// How many temporary names a save tries before it gives up.
+constexpr int temporary_attempts = 100;
+
 // Creates a new file beside the name, exclusively and without following a link; -1 on failure.
 int create_temporary(const file_place& place, mode_t mode, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::array<char, 48> suffix{};
-    std::snprintf(suffix.data(), suffix.size(), ".%ld-%d.tmp", static_cast<long>(::getpid()),
-                  attempt);
-    name.assign(1, '.').append(place.name).append(suffix.data());
+  for (int attempt = 0; attempt < temporary_attempts; ++attempt) {
+    name = temporary_name<char>(place.name, static_cast<uint64_t>(::getpid()), attempt);
     const int fd = retry_on_eintr([&] {
       return ::openat(place.folder.get(), name.c_str(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -103,10 +106,15 @@ write_result keep_owner(int fd, const file_identity& old) {
 }  // namespace
 
 read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
+  return read_exact_file(place, place.name, bytes);
+}
+
+read_result read_exact_file(const file_place& place, const std::string& name,
+                            std::span<uint8_t> bytes) {
   // A pipe or device swapped in since the place was found is opened without blocking and never
   // read; a link swapped in is not followed (ELOOP).
   unique_fd file(retry_on_eintr([&] {
-    return ::openat(place.folder.get(), place.name.c_str(),
+    return ::openat(place.folder.get(), name.c_str(),
                     O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
   }));
   if (!file) {
@@ -138,11 +146,15 @@ read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
 staged_file::staged_file(const file_place& place, const file_identity& old,
                          std::span<const uint8_t> bytes)
     : place_(place) {
-  if (old.exists && retry_on_eintr([&] {
-                      return ::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS);
-                    }) != 0 &&
-      (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    result_ = failure("the file is write-protected");
+  // Write-protected is the owner's write bit, whoever runs the game (root's access check
+  // always says yes), or a file this user may not write.
+  if (old.exists &&
+      ((old.mode & S_IWUSR) == 0 || (retry_on_eintr([&] {
+                                       return ::faccessat(place.folder.get(), place.name.c_str(),
+                                                          W_OK, AT_EACCESS);
+                                     }) != 0 &&
+                                     (errno == EACCES || errno == EPERM || errno == EROFS)))) {
+    result_ = failure("the file is write-protected", EACCES);
     return;
   }
   // The new file starts private and takes the old one's owner and mode before anyone could
@@ -183,6 +195,79 @@ write_result staged_file::put_in_place() {
     return failure("cannot put the new file in place");
   temporary_.clear();
   return {};
+}
+
+swap_result staged_file::swap_in() {
+  if (!result_)
+    return {swap_outcome::failed, result_, {}};
+  const int folder = place_.folder.get();
+  if (retry_on_eintr(
+          [&] { return rename_exchange(folder, temporary_.c_str(), place_.name.c_str()); }) == 0)
+    return {swap_outcome::swapped, {}, std::exchange(temporary_, std::string())};
+  const int error = errno;
+  if (error == ENOENT)
+    return place_if_free();
+  if (no_such_rename(error))
+    return {swap_outcome::unsupported, {}, {}};
+  return {swap_outcome::failed, failure("cannot put the new file in place", error), {}};
+}
+
+swap_result staged_file::place_if_free() {
+  if (!result_)
+    return {swap_outcome::failed, result_, {}};
+  const int folder = place_.folder.get();
+  const char* from = temporary_.c_str();
+  const char* to = place_.name.c_str();
+  int error = 0;
+  if (retry_on_eintr([&] { return rename_no_replace(folder, from, to); }) == 0) {
+    temporary_.clear();
+    return {swap_outcome::placed, {}, {}};
+  }
+  error = errno;
+  if (no_such_rename(error)) {
+    // A second name never replaces a file either; the temporary one then goes.
+    if (retry_on_eintr([&] { return ::linkat(folder, from, folder, to, 0); }) == 0) {
+      retry_on_eintr([&] { return ::unlinkat(folder, from, 0); });
+      temporary_.clear();
+      return {swap_outcome::placed, {}, {}};
+    }
+    error = errno;
+    if (no_hard_links(error))
+      return {swap_outcome::unsupported, {}, {}};
+  }
+  if (error == EEXIST)
+    return {swap_outcome::occupied, {}, {}};
+  return {swap_outcome::failed, failure("cannot put the new file in place", error), {}};
+}
+
+int move_aside(const file_place& place, std::string& aside) {
+  const int folder = place.folder.get();
+  for (int attempt = 0; attempt < temporary_attempts; ++attempt) {
+    aside = temporary_name<char>(place.name, static_cast<uint64_t>(::getpid()),
+                                 temporary_attempts + attempt);
+    struct stat info {};
+    if (retry_on_eintr(
+            [&] { return ::fstatat(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW); }) == 0)
+      continue;  // a name of this process's that is taken: never renamed over
+    if (retry_on_eintr(
+            [&] { return ::renameat(folder, place.name.c_str(), folder, aside.c_str()); }) == 0)
+      return 0;
+    return errno != 0 ? errno : EIO;
+  }
+  return EEXIST;
+}
+
+int put_back(const file_place& place, const std::string& name, bool exchange) {
+  const int folder = place.folder.get();
+  const int done = retry_on_eintr([&] {
+    return exchange ? rename_exchange(folder, name.c_str(), place.name.c_str())
+                    : ::renameat(folder, name.c_str(), folder, place.name.c_str());
+  });
+  return done == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+bool remove_beside(const file_place& place, const std::string& name) {
+  return retry_on_eintr([&] { return ::unlinkat(place.folder.get(), name.c_str(), 0); }) == 0;
 }
 
 void make_durable(const file_place& place) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,6 +43,10 @@ struct read_result {
 // name is opened for reading only, never through a link and never blocking on a pipe or device.
 read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes);
 
+// As read_exact_file, for the file of another name in place's folder.
+read_result read_exact_file(const file_place& place, const std::string& name,
+                            std::span<uint8_t> bytes);
+
 // Whether the file at place is still the one described by seen (or still absent), with the
 // given bytes: nothing else has been put there since it was read.
 bool still_the_same(const file_place& place, const file_identity& seen,
@@ -53,6 +58,22 @@ struct write_result {
   int error = 0;
   const char* step = "";
   explicit operator bool() const { return error == 0; }
+};
+
+// How putting a staged file at the name went.
+enum class swap_outcome : uint8_t {
+  swapped,      // the new file is at the name; what was there is now under the displaced name
+  placed,       // nothing was there; the new file is at the name now
+  occupied,     // nothing was there when looked at, but something is now: nothing was done
+  unsupported,  // the file system cannot swap two names in one step: nothing was done
+  failed,       // nothing was done (see error)
+};
+
+// The outcome of staged_file::swap_in.
+struct swap_result {
+  swap_outcome outcome = swap_outcome::failed;
+  write_result error;     // failed: why
+  std::string displaced;  // swapped: the name in place's folder that holds the replaced file now
 };
 
 // A new version of a file, written whole and flushed to disk beside it under a temporary
@@ -73,12 +94,43 @@ class staged_file {
   // Renames the new file over place's name, atomically, so that the name holds either the old
   // file or the whole new one.
   write_result put_in_place();
+  // Puts the new file at place's name and, in the same step, what stood there under the new
+  // file's temporary name, which the caller then owns; where nothing stands there, as
+  // place_if_free does.
+  swap_result swap_in();
+  // Puts the new file at place's name only while nothing stands there: placed, occupied,
+  // unsupported where the file system can do it only by a rename over the name, or failed.
+  swap_result place_if_free();
 
  private:
   const file_place& place_;
   std::string temporary_;
   write_result result_;
 };
+
+// Moves the file now at place's name to a new temporary name beside it (never following a
+// link), where no other copy will touch it: 0 and that name in aside, ENOENT when nothing is
+// there, else the system's error code.
+int move_aside(const file_place& place, std::string& aside);
+
+// Puts the file of that name in place's folder back at place's name: swapped with what stands
+// there when exchange is set, else renamed over it. 0 or the system's error code (EINVAL or
+// ENOSYS where the file system cannot swap).
+int put_back(const file_place& place, const std::string& name, bool exchange);
+
+// Removes the file of that name in place's folder (never through a link); false if it could not.
+bool remove_beside(const file_place& place, const std::string& name);
+
+// Whether error says that the file system cannot give a file a second name.
+inline bool no_hard_links(int error) {
+  return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV ||
+         error == ENOSYS;
+}
+
+// Whether error says that the file system cannot do that kind of rename.
+inline bool no_such_rename(int error) {
+  return error == EINVAL || error == ENOSYS;
+}
 
 // Flushes place's folder, so that a rename done in it survives a crash of the machine.
 void make_durable(const file_place& place);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/text/wide_win.h"
+#include "platform/files/file_names.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/win_files.h"
 
@@ -56,8 +57,7 @@ HANDLE create_temporary(const std::wstring& target, std::wstring& name) {
   const std::wstring folder = target.substr(0, slash + 1);
   const std::wstring file = target.substr(slash + 1);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = folder + L"." + file + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(attempt) + L".tmp";
+    name = folder + temporary_name<wchar_t>(file, GetCurrentProcessId(), attempt);
     const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
@@ -132,6 +132,14 @@ DWORD put_in_place_now(const std::wstring& temporary, const std::wstring& target
   return error;
 }
 
+// The full wide path of the file of that name in place's folder.
+std::wstring beside_path(const file_place& place, const std::string& name) {
+  const std::wstring target = place_path(place.path);
+  return target.substr(0, target.find_last_of(L"\\/") + 1) + wide_text(name);
+}
+
+read_result read_exact_path(const std::wstring& wide, std::span<uint8_t> bytes);
+
 write_result failure(DWORD error, const char* step) {
   return {errno_from_win32(error), step};
 }
@@ -158,7 +166,17 @@ file_identity identity_of(HANDLE file) {
 }  // namespace
 
 read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
-  const std::wstring wide = place_path(place.path);
+  return read_exact_path(place_path(place.path), bytes);
+}
+
+read_result read_exact_file(const file_place& place, const std::string& name,
+                            std::span<uint8_t> bytes) {
+  return read_exact_path(beside_path(place, name), bytes);
+}
+
+namespace {
+
+read_result read_exact_path(const std::wstring& wide, std::span<uint8_t> bytes) {
   if (wide.starts_with(L"\\\\.\\"))
     return {read_outcome::not_a_file, 0, {}};  // a device ("NUL", "CON")
   const DWORD attributes = GetFileAttributesW(wide.c_str());
@@ -193,6 +211,8 @@ read_result read_exact_file(const file_place& place, std::span<uint8_t> bytes) {
     return {read_outcome::wrong_size, 0, identity};  // it shrank under us
   return {read_outcome::done, 0, identity};
 }
+
+}  // namespace
 
 staged_file::staged_file(const file_place& place, const file_identity& old,
                          std::span<const uint8_t> bytes)
@@ -237,6 +257,76 @@ write_result staged_file::put_in_place() {
     return failure(error, "cannot put the new file in place");
   temporary_.clear();
   return {};
+}
+
+swap_result staged_file::swap_in() {
+  // No swap of two names in one step here: the caller moves the file aside first.
+  if (!result_)
+    return {swap_outcome::failed, result_, {}};
+  return {swap_outcome::unsupported, {}, {}};
+}
+
+swap_result staged_file::place_if_free() {
+  if (!result_)
+    return {swap_outcome::failed, result_, {}};
+  const std::wstring temporary = wide_text(temporary_);
+  const std::wstring target = place_path(place_.path);
+  DWORD error = 0;
+  for (int attempt = 0; attempt < replace_attempts; ++attempt) {
+    if (attempt > 0)
+      std::this_thread::sleep_for(replace_pause);
+    // Without MOVEFILE_REPLACE_EXISTING the move never replaces a file.
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      temporary_.clear();
+      return {swap_outcome::placed, {}, {}};
+    }
+    error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+      return {swap_outcome::occupied, {}, {}};
+    if (!passing_refusal(error))
+      break;
+  }
+  return {swap_outcome::failed, failure(error, "cannot put the new file in place"), {}};
+}
+
+int move_aside(const file_place& place, std::string& aside) {
+  const std::wstring target = place_path(place.path);
+  const std::wstring file = target.substr(target.find_last_of(L"\\/") + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    aside = utf8_text(temporary_name<wchar_t>(file, GetCurrentProcessId(), 100 + attempt));
+    const std::wstring to = beside_path(place, aside);
+    DWORD error = 0;
+    for (int pass = 0; pass < replace_attempts; ++pass) {
+      if (pass > 0)
+        std::this_thread::sleep_for(replace_pause);
+      if (MoveFileExW(target.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return 0;
+      error = GetLastError();
+      if (!passing_refusal(error))
+        break;
+    }
+    if (error == ERROR_FILE_NOT_FOUND)
+      return ENOENT;
+    // Held open by another program without sharing its deletion: it cannot be moved.
+    if (passing_refusal(error))
+      return ENOSYS;
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
+      return errno_from_win32(error);
+  }
+  return EEXIST;
+}
+
+int put_back(const file_place& place, const std::string& name, bool exchange) {
+  if (exchange)
+    return ENOSYS;
+  if (MoveFileExW(beside_path(place, name).c_str(), place_path(place.path).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return 0;
+  return errno_from_win32(GetLastError());
+}
+
+bool remove_beside(const file_place& place, const std::string& name) {
+  return DeleteFileW(beside_path(place, name).c_str()) != 0;
 }
 
 void make_durable(const file_place&) {

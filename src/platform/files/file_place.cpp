@@ -43,25 +43,24 @@ std::string user_in_words(uid_t uid) {
   return "uid " + std::to_string(uid);
 }
 
-// The folder part and the name part of a path; the folder is "." for a bare name.
-struct path_parts {
-  std::string folder;
-  std::string name;
-};
-
-path_parts split_path(std::string_view path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string_view::npos)
-    return {std::string(1, '.'), std::string(path)};
-  return {slash == 0 ? std::string(1, '/') : std::string(path.substr(0, slash)),
-          std::string(path.substr(slash + 1))};
-}
-
-// Joins a link's text to the path of the link's folder, for messages.
-std::string shown_path(const std::string& folder, const std::string& name) {
-  if (folder == ".")
+// Joins a name to the path of its folder, for messages ("" is the current folder).
+std::string joined(const std::string& folder, const std::string& name) {
+  if (folder.empty())
     return name;
   return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// The parts of a path between its slashes, in order ("" for none between two slashes).
+std::vector<std::string> parts_of(std::string_view path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = path.find('/', start);
+    parts.emplace_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+    if (slash == std::string_view::npos)
+      return parts;
+    start = slash + 1;
+  }
 }
 
 file_place failure(file_place place, int error, const char* what = "") {
@@ -71,88 +70,123 @@ file_place failure(file_place place, int error, const char* what = "") {
   return place;
 }
 
-// Opens the folder at path, relative to base.
-unique_fd open_folder(int base, const std::string& path) {
+// A handle on the name in folder, whatever it is, that opens nothing: a device's open is never
+// called, and a link is not followed.
+unique_fd handle_on(int folder, const std::string& name) {
   return unique_fd(retry_on_eintr(
-      [&] { return ::openat(base, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+      [&] { return ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC); }));
+}
+
+// The rule of the kernel's protected links for every link on the way, kept as strict as the
+// game always was about other users: a link is followed when this user made it, or when root
+// made it in a folder of root's whose names no one else may change (not writable by others, or
+// sticky, like /tmp). A link of another user, or one that was put in another user's folder, is
+// never followed.
+bool may_follow(uid_t link_owner, const struct stat& folder) {
+  if (link_owner == ::geteuid())
+    return true;
+  return link_owner == 0 && folder.st_uid == 0 &&
+         ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (folder.st_mode & S_ISVTX) != 0);
 }
 
 }  // namespace
 
-bool trusted_link_owner(uid_t owner) {
-  return owner == ::geteuid() || owner == 0;
-}
-
 file_place locate_file(const std::string& path) {
   file_place place;
-  const path_parts parts = split_path(path);
-  const std::string& folder = parts.folder;
-  std::string name = parts.name;
   place.path = path;
-  place.folder = open_folder(AT_FDCWD, folder);
-  if (!place.folder)
+  std::vector<std::string> pending = parts_of(path);
+  std::string shown_folder;  // the folder's path for messages; "" for the current one
+  const bool absolute = path.starts_with('/');
+  unique_fd folder = absolute ? handle_on(AT_FDCWD, "/") : handle_on(AT_FDCWD, ".");
+  if (absolute) {
+    shown_folder = "/";
+    pending.erase(pending.begin());
+  }
+  if (!folder)
     return failure(std::move(place), errno);
-  std::string shown_folder = folder;
-  for (int hop = 0; hop <= longest_chain; ++hop) {
-    place.name = name;
-    place.path = shown_path(shown_folder, name);
-    if (name.empty() || name == "." || name == "..") {
+  int links = 0;
+  std::size_t next = 0;
+  while (next < pending.size()) {
+    const std::string part = pending[next++];
+    const bool last = next == pending.size();
+    const char* why = links > 0 ? "cannot follow the link" : "";
+    if (last && (part.empty() || part == "." || part == "..")) {
+      place.path = joined(shown_folder, part);
       place.kind = place_kind::not_a_file;
       place.what = "a folder";
       return place;
     }
-    // A handle on the name itself, link or not, that opens nothing: a device's open is never
-    // called, and the link's owner and text are read from this very link.
-    const unique_fd handle(retry_on_eintr([&] {
-      return ::openat(place.folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    }));
+    if (part.empty() || part == ".")
+      continue;
+    unique_fd handle = handle_on(folder.get(), part);
     if (!handle) {
-      if (errno != ENOENT)
-        return failure(std::move(place), errno, hop > 0 ? "cannot follow the link" : "");
+      if (errno != ENOENT || !last)
+        return failure(std::move(place), errno, why);
       place.kind = place_kind::usable;
       place.exists = false;
-      return place;
-    }
-    struct stat info {};
-    if (retry_on_eintr([&] { return ::fstat(handle.get(), &info); }) != 0)
-      return failure(std::move(place), errno);
-    if (S_ISREG(info.st_mode)) {
+    } else {
+      struct stat info {};
+      if (retry_on_eintr([&] { return ::fstat(handle.get(), &info); }) != 0)
+        return failure(std::move(place), errno);
+      if (S_ISLNK(info.st_mode)) {
+        struct stat holder {};
+        if (retry_on_eintr([&] { return ::fstat(folder.get(), &holder); }) != 0)
+          return failure(std::move(place), errno, why);
+        if (!may_follow(info.st_uid, holder)) {
+          place.kind = place_kind::not_ours;
+          place.what = user_in_words(info.st_uid);
+          return place;
+        }
+        if (++links > longest_chain)
+          return failure(std::move(place), ELOOP, "cannot follow the link");
+        std::vector<char> text(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t n = retry_on_eintr(
+            [&] { return ::readlinkat(handle.get(), "", text.data(), text.size()); });
+        if (n < 0)
+          return failure(std::move(place), errno, "cannot follow the link");
+        if (static_cast<std::size_t>(n) >= text.size() || n == 0)
+          return failure(std::move(place), n == 0 ? ENOENT : ENAMETOOLONG,
+                         "cannot follow the link");
+        const std::string_view target(text.data(), static_cast<std::size_t>(n));
+        std::vector<std::string> parts = parts_of(target);
+        if (target.starts_with('/')) {
+          folder = handle_on(AT_FDCWD, "/");
+          if (!folder)
+            return failure(std::move(place), errno, "cannot follow the link");
+          shown_folder = "/";
+          parts.erase(parts.begin());
+        }
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(next));
+        pending.insert(pending.begin(), parts.begin(), parts.end());
+        next = 0;
+        continue;
+      }
+      if (!last) {
+        if (!S_ISDIR(info.st_mode))
+          return failure(std::move(place), ENOTDIR, why);
+        folder = std::move(handle);
+        shown_folder = part == ".." ? joined(shown_folder, "..") : joined(shown_folder, part);
+        continue;
+      }
+      if (!S_ISREG(info.st_mode)) {
+        place.path = joined(shown_folder, part);
+        place.kind = place_kind::not_a_file;
+        place.what = kind_in_words(info.st_mode);
+        return place;
+      }
       place.kind = place_kind::usable;
       place.exists = true;
-      return place;
     }
-    if (!S_ISLNK(info.st_mode)) {
-      place.kind = place_kind::not_a_file;
-      place.what = kind_in_words(info.st_mode);
-      return place;
-    }
-    if (!trusted_link_owner(info.st_uid)) {
-      place.kind = place_kind::not_ours;
-      place.what = user_in_words(info.st_uid);
-      return place;
-    }
-    std::vector<char> text(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-    const ssize_t n =
-        retry_on_eintr([&] { return ::readlinkat(handle.get(), "", text.data(), text.size()); });
-    if (n < 0)
-      return failure(std::move(place), errno, "cannot follow the link");
-    if (static_cast<std::size_t>(n) >= text.size())
-      return failure(std::move(place), ENAMETOOLONG, "cannot follow the link");
-    const path_parts next_parts =
-        split_path(std::string_view(text.data(), static_cast<std::size_t>(n)));
-    const std::string& next_folder = next_parts.folder;
-    unique_fd next =
-        open_folder(next_folder.starts_with('/') ? AT_FDCWD : place.folder.get(), next_folder);
-    if (!next)
-      return failure(std::move(place), errno, "cannot follow the link");
-    if (next_folder.starts_with('/'))
-      shown_folder = next_folder;
-    else if (next_folder != ".")
-      shown_folder = shown_path(shown_folder, next_folder);
-    place.folder = std::move(next);
-    name = next_parts.name;
+    // The folder holding the file, opened for what the save does in it (lock, flush, list).
+    place.folder = unique_fd(retry_on_eintr(
+        [&] { return ::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    if (!place.folder)
+      return failure(std::move(place), errno, why);
+    place.name = part;
+    place.path = joined(shown_folder, part);
+    return place;
   }
-  return failure(std::move(place), ELOOP, "cannot follow the link");
+  return failure(std::move(place), ENOENT);
 }
 
 }  // namespace veltoro

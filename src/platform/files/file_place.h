@@ -1,6 +1,4 @@
 #pragma once
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 
@@ -30,12 +28,11 @@ struct file_place {
   int error = 0;        // failed: the system's error code
 };
 
-// Finds what stands at path without trusting another user. A symbolic link is followed only
-// when this user or root made it, as the kernel's protected links would allow it anywhere:
-// otherwise it is not ours, and neither the link nor what it names is touched.
+// Finds what stands at path without trusting another user, one folder at a time. Every
+// symbolic link on the way, at the name or inside a followed link's target, is held to the same
+// rule: followed only when this user made it, or root made it in a folder of root's that no one
+// else may change names in (not writable by others, or sticky). Otherwise it is not ours, and
+// nothing it names is touched.
 file_place locate_file(const std::string& path);
-
-// Who may be trusted as the maker of a link: the user the game runs as, and root.
-bool trusted_link_owner(uid_t owner);
 
 }  // namespace veltoro

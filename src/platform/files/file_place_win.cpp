@@ -159,8 +159,4 @@ file_place locate_file(const std::string& path) {
   return place;
 }
 
-bool trusted_link_owner(uid_t owner) {
-  return owner == 0;  // Windows knows no user numbers; locate_file checks the link's owner
-}
-
 }  // namespace veltoro

@@ -18,7 +18,11 @@ folder_lock::folder_lock(const file_place& place, std::chrono::milliseconds pati
       [&] { return ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
   if (!folder_)
     return;
-  const auto give_up = std::chrono::steady_clock::now() + patience;
+  // Copies that began to wait together give up at different moments, each after a share of
+  // half the patience more of its own, so a stuck holder never sets them all going at once.
+  const auto own_share = std::chrono::milliseconds(
+      patience.count() / 2 * static_cast<long>(static_cast<unsigned>(::getpid()) % 997) / 997);
+  const auto give_up = std::chrono::steady_clock::now() + patience + own_share;
   std::chrono::milliseconds pause{2};
   for (;;) {
     if (::flock(folder_.get(), LOCK_EX | LOCK_NB) == 0) {

@@ -51,6 +51,9 @@ void HeadlessPlatform::process_messages() {
       case Event::key_release:
         handler_->key_up(e.key, e.modifiers);
         break;
+      case Event::pad_release:
+        handler_->pad_released(e.pad);
+        break;
       case Event::close:
         handler_->close_requested();
         break;
@@ -119,6 +122,9 @@ void HeadlessPlatform::queue_mouse_up(int x, int y, MouseButton button) {
 }
 void HeadlessPlatform::queue_key_up(uint16_t key, uint8_t modifiers) {
   queue_.push_back({Event::key_release, 0, 0, MouseButton::left, key, modifiers});
+}
+void HeadlessPlatform::queue_pad_release(pad_button button) {
+  queue_.push_back({Event::pad_release, 0, 0, MouseButton::left, 0, 0, button});
 }
 void HeadlessPlatform::queue_close() {
   queue_.push_back({Event::close});

@@ -61,6 +61,7 @@ class HeadlessPlatform final : public Platform {
   void queue_mouse_move(int x, int y);
   void queue_mouse_up(int x, int y, MouseButton button = MouseButton::left);
   void queue_key_up(uint16_t key, uint8_t modifiers = 0);
+  void queue_pad_release(pad_button button);
   void queue_close();
 
   // The top-level message loop for ms of virtual time: delivers the queued events, then fires
@@ -99,11 +100,12 @@ class HeadlessPlatform final : public Platform {
 
  private:
   struct Event {
-    enum Kind { down, move, up, key_release, close } kind;
+    enum Kind { down, move, up, key_release, pad_release, close } kind;
     int x = 0, y = 0;
     MouseButton button = MouseButton::left;
     uint16_t key = 0;
     uint8_t modifiers = 0;
+    pad_button pad = pad_button::a;
   };
   static constexpr int64_t timer_interval_ms = 100;
   // Fires each timer that is due, once, as the window system does.

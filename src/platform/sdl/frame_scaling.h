@@ -40,6 +40,16 @@ inline int fitting_scale(int asked, int usable_width, int usable_height, int fra
   return scale;
 }
 
+// The scale a display of dots_per_inch asks for (96 being 1): the nearest whole number, from
+// smallest_scale to largest_scale.
+inline int scale_for_dpi(float dots_per_inch) {
+  if (!(dots_per_inch >= 96.0f * smallest_scale))  // a smaller DPI, none or not a number
+    return smallest_scale;
+  if (dots_per_inch >= 96.0f * largest_scale)
+    return largest_scale;
+  return static_cast<int>(dots_per_inch / 96.0f + 0.5f);
+}
+
 // The largest whole scale at which the frame fits a window_width x window_height area, centred
 // in it (scale 1 at the top-left corner when even that does not fit).
 inline FrameView fitted_view(int window_width, int window_height) {

@@ -9,13 +9,6 @@
 
 namespace veltoro {
 
-// A key release as the game sees it: Windows virtual-key code and the mod_* bits held.
-struct KeyRelease {
-  uint16_t code = 0;
-  uint8_t modifiers = 0;
-  friend bool operator==(const KeyRelease&, const KeyRelease&) = default;
-};
-
 namespace key_map_detail {
 
 // Keypad keys by position, whatever the layout. With Num Lock on the digit keys and the decimal

@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "platform/sdl/display_loss.h"
+#include "platform/sdl/display_scale.h"
 #include "platform/sdl/end_signals.h"
+#include "platform/sdl/font_warning.h"
 #include "platform/sdl/frame_changes.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/key_event.h"
@@ -70,7 +72,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::string& error, const Display
   SDL_GetWindowPosition(window, &platform->kept_left_, &platform->kept_top_);
   platform->frame_borders_ = platform->borders();
   platform->startup_id_ = take_startup_id(window);
-  platform->fit_scale_to_display(display.scale);
+  platform->fit_scale_to_display(
+      display.scale_by_dpi ? default_window_scale(window) : display.scale, !display.scale_by_dpi);
   if (display.fullscreen)
     platform->enter_full_screen();
   platform->signals_wake_ = signals_wake;
@@ -101,6 +104,7 @@ SdlPlatform::~SdlPlatform() {
   if (open_platform == this)
     open_platform = nullptr;
   sound_.reset();
+  pads_.reset();
   SDL_FreeSurface(enlarged_);
   SDL_FreeSurface(reduced_);
   SDL_DestroyWindow(window_);
@@ -122,6 +126,10 @@ void SdlPlatform::show() {
   repaint();
   // The sound device opens once the window is there: the first cue comes with the first glide.
   sound();
+  warn_when_text_cannot_show(window_);
+  // So do the gamepads: the ones already plugged in arrive as events, like those plugged in later.
+  pads_ = std::make_unique<SdlPads>();
+  pads_->start();
 }
 
 SdlSound& SdlPlatform::sound() {
@@ -154,6 +162,9 @@ int64_t SdlPlatform::plan_sleep() {
     wait = rest;
   if (!signals_wake_)
     wait = wait < 0 ? longest_wait_ms : std::min(wait, longest_wait_ms);
+  // The pads are read, and new ones looked for, only when the loop wakes.
+  if (const int pads_wait = pads_ ? pads_->longest_wait_ms() : -1; pads_wait >= 0)
+    wait = wait < 0 ? pads_wait : std::min<int64_t>(wait, pads_wait);
   return std::min<int64_t>(wait, INT32_MAX);
 }
 
@@ -288,6 +299,8 @@ void SdlPlatform::process_messages() {
                       handler_->timer_tick(static_cast<TimerId>(timer));
                     late_tick_at_ = -1;
                   });
+  if (pads_)
+    pads_->update();
   SDL_PumpEvents();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
@@ -300,6 +313,8 @@ void SdlPlatform::dispatch(const SDL_Event& event) {
     repaint();
     return;
   }
+  if (pads_ && pads_->handle(event, handler_))
+    return;
   if (takes_key(event) || handler_ == nullptr)
     return;
   switch (event.type) {

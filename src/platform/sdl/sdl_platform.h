@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/quiet_sleep.h"
 #include "platform/sdl/frame_scaling.h"
+#include "platform/sdl/sdl_pads.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/timer_schedule.h"
 
@@ -100,8 +101,8 @@ class SdlPlatform final : public Platform {
   // takes for itself; their press switches.
   bool takes_key(const SDL_Event& event);
   // Fits the windowed scale to the usable area of the window's display, saying so on stderr
-  // when it has to shrink.
-  void fit_scale_to_display(int asked);
+  // when it has to shrink a scale asked_by_option (--scale) rather than the platform's default.
+  void fit_scale_to_display(int asked, bool asked_by_option);
   // Covers the window's display, also where no window manager acts on the request.
   void enter_full_screen();
   // Moves the window so that its frame's top-left corner is at (kept_left_, kept_top_), and checks
@@ -152,6 +153,7 @@ class SdlPlatform final : public Platform {
   int64_t late_tick_at_ = -1;  // while a late tick runs: the time it was due
   bool signals_wake_ = false;  // an ending signal ends the loop's wait at once
   std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<SdlPads> pads_;  // the gamepads, read once the window is shown
   bool display_lost_ = false;      // no more message boxes or window calls
   bool closed_by_signal_ = false;  // the close came from an ending signal: nobody reads a box
 };

@@ -102,7 +102,7 @@ bool SdlPlatform::wait_for_move(int& x, int& y) const {
   return false;  // the window manager keeps the window where it is: asking again is no use
 }
 
-void SdlPlatform::fit_scale_to_display(int asked) {
+void SdlPlatform::fit_scale_to_display(int asked, bool asked_by_option) {
   windowed_scale_ = asked;
   SDL_Rect usable{};
   const int display = SDL_GetWindowDisplayIndex(window_);
@@ -112,7 +112,7 @@ void SdlPlatform::fit_scale_to_display(int asked) {
   if (asked > 1 && seen && SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
     const Borders b = frame_borders_;
     windowed_scale_ = fitting_scale(asked, usable.w, usable.h, b.left + b.right, b.top + b.bottom);
-    if (windowed_scale_ < asked)
+    if (windowed_scale_ < asked && asked_by_option)
       std::fprintf(stderr,
                    "veltoro: --scale %d does not fit the screen's usable %dx%d; showing "
                    "--scale %d\n",
@@ -131,7 +131,12 @@ void SdlPlatform::enter_full_screen() {
     SDL_SetWindowPosition(window_, screen.x, screen.y);
     SDL_SetWindowSize(window_, screen.w, screen.h);
   }
-  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // With no window manager to act on it, covering the screen is all there is to full screen, and
+  // SDL's full-screen state would cost something: at each map of the window (after an unmap)
+  // SDL asks for full screen again and waits 100 ms for a window manager to make it so, with
+  // the window black all that time.
+  if (window_manager_does_full_screen(window_))
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   fullscreen_ = true;
 }
 

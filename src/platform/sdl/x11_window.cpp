@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace veltoro {
 
@@ -111,6 +113,60 @@ bool client_origin(SDL_Window* window, int& x, int& y) {
                                &child) != 0;
 }
 
+namespace {
+
+// Set while a property is read from a window that may be gone: its error is noted, not fatal.
+bool property_read_failed = false;
+int note_property_error(Display*, XErrorEvent*) {
+  property_read_failed = true;
+  return 0;
+}
+
+// The property's values of 32-bit format (windows, atoms) on xwindow; empty when it has none or
+// the window is gone.
+std::vector<unsigned long> long_property(Display* display, Window xwindow, const char* name,
+                                         Atom type) {
+  XSync(display, False);
+  property_read_failed = false;
+  const auto previous = XSetErrorHandler(note_property_error);
+  Atom actual_type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status =
+      XGetWindowProperty(display, xwindow, XInternAtom(display, name, False), 0, 4096, False, type,
+                         &actual_type, &format, &count, &after, &data);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  std::vector<unsigned long> values;
+  if (status == Success && !property_read_failed && data != nullptr && format == 32 &&
+      actual_type == type) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data != nullptr)
+    XFree(data);
+  return values;
+}
+
+}  // namespace
+
+bool window_manager_does_full_screen(SDL_Window* window) {
+  Display* display = nullptr;
+  Window xwindow = 0;
+  if (!x11_window(window, display, xwindow))
+    return true;
+  const Window root = DefaultRootWindow(display);
+  // A running window manager: the root names its check window, which names itself.
+  const auto check = long_property(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  if (check.size() != 1 ||
+      long_property(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check)
+    return false;
+  const auto supported = long_property(display, root, "_NET_SUPPORTED", XA_ATOM);
+  const Atom full_screen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+  return std::find(supported.begin(), supported.end(), full_screen) != supported.end();
+}
+
 #else
 
 void set_window_class(SDL_Window*) {}
@@ -120,6 +176,9 @@ std::string take_startup_id(SDL_Window*) {
 void complete_startup(SDL_Window*, const std::string&) {}
 bool client_origin(SDL_Window*, int&, int&) {
   return false;
+}
+bool window_manager_does_full_screen(SDL_Window*) {
+  return true;
 }
 
 #endif

@@ -24,4 +24,9 @@ void complete_startup(SDL_Window* window, const std::string& id);
 // window manager's frame; false where that cannot be asked.
 bool client_origin(SDL_Window* window, int& x, int& y);
 
+// Whether a window manager is there to act on the window's full-screen request (one that says,
+// as EWMH has it, that it understands _NET_WM_STATE_FULLSCREEN); always true under another video
+// driver, whose desktop has its own full screen.
+bool window_manager_does_full_screen(SDL_Window* window);
+
 }  // namespace veltoro

@@ -16,6 +16,10 @@ std::string take_startup_id(SDL_Window*) {
 
 void complete_startup(SDL_Window*, const std::string&) {}
 
+bool window_manager_does_full_screen(SDL_Window*) {
+  return true;
+}
+
 bool client_origin(SDL_Window* window, int& x, int& y) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);

@@ -67,6 +67,8 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndWindow) {
       EXPECT_EQ(got.error.find('\n'), std::string::npos) << what << ": one line";
     } else {
       EXPECT_EQ(got.display.scale, c.scale) << what;
+      // Only without --scale may the platform take the display's own.
+      EXPECT_EQ(got.display.scale_by_dpi, what.find("--scale") == std::string::npos) << what;
       EXPECT_EQ(got.display.fullscreen, c.fullscreen) << what;
       EXPECT_EQ(got.display.fit, c.fit) << what;
       EXPECT_EQ(got.error, "") << what;

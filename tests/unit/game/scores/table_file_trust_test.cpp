@@ -166,28 +166,121 @@ TEST_F(TableFileTrust, APlayerInAnotherUsersFolderNeverHasTheirOwnFileReplacedTh
   EXPECT_EQ(sorted_entries(theirs), std::vector<std::string>{"veltoro.tab"});
 }
 
-TEST_F(TableFileTrust, ALinkOfTheUserOrOfRootIsFollowedAndStaysALink) {
+// Every link on the way to the file, at its name or inside a followed link's target: who made
+// it, in whose folder, and whether the player's game follows it.
+TEST_F(TableFileTrust, EveryLinkOnTheWayIsFollowedOnlyWhenThePlayerOrRootInARootFolderMadeIt) {
   skip_unless_root();
-  // Alice's own link, and one that root made for her, each to a table file in her folder.
-  for (const uid_t maker : {alice, uid_t{0}}) {
-    const fs::path home = folder_of("alice-" + std::to_string(maker), alice, 0755);
+  struct Setup {
+    fs::path given;   // the path the game is given
+    fs::path target;  // the table file a followed way leads to, of the victim (alice)
+  };
+  struct Case {
+    const char* name;
+    uid_t player;
+    std::function<Setup(const std::string& tag)> make;
+    bool followed;
+  };
+  // A folder of alice's holding her table file scores.tab.
+  const auto alice_file = [this](const std::string& tag) {
+    const fs::path home = folder_of(tag + "-alice", alice, 0755);
     const fs::path target = home / "scores.tab";
     write_table_file(target.string());
-    ASSERT_EQ(::chown(target.c_str(), alice, alice), 0);
-    const fs::path link = home / "veltoro.tab";
-    plant_link("scores.tab", link, maker);
-    EXPECT_EQ(as_user(alice,
-                      [&] {
-                        TestGame g(5, link.string());
-                        finish_name(g.game, 1, 9500, "Followed");
-                        g.game.save_tables();
-                        return g.platform.notices_shown.empty() && g.platform.errors_shown.empty();
-                      }),
-              0)
-        << "link made by uid " << maker;
-    EXPECT_TRUE(fs::is_symlink(link));
-    TestGame reader(6, target.string());
-    EXPECT_EQ(count_of(names_of(reader.game, 1), "Followed"), 1) << "link made by uid " << maker;
+    EXPECT_EQ(::chown(target.c_str(), alice, alice), 0);
+    return target;
+  };
+  const Case cases[] = {
+      {"the player's own link beside the file", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         plant_link("scores.tab", target.parent_path() / "veltoro.tab", alice);
+         return Setup{target.parent_path() / "veltoro.tab", target};
+       },
+       true},
+      {"the player's link to a folder reached through another link of theirs", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         const fs::path home = target.parent_path();
+         plant_link(home, home / "here", alice);
+         plant_link("here/scores.tab", home / "veltoro.tab", alice);
+         return Setup{home / "veltoro.tab", target};
+       },
+       true},
+      {"root's link in a folder of root's", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         const fs::path links = folder_of(tag + "-root", 0, 0755);
+         plant_link(target, links / "veltoro.tab", 0);
+         return Setup{links / "veltoro.tab", target};
+       },
+       true},
+      {"root's link in a sticky folder for everyone", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         const fs::path shared = folder_of(tag + "-shared", 0, 01777);
+         plant_link(target, shared / "veltoro.tab", 0);
+         return Setup{shared / "veltoro.tab", target};
+       },
+       true},
+      {"root's link in the player's folder", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         plant_link("scores.tab", target.parent_path() / "veltoro.tab", 0);
+         return Setup{target.parent_path() / "veltoro.tab", target};
+       },
+       false},
+      {"another user's link in their own folder", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         const fs::path theirs = folder_of(tag + "-mallory", mallory, 0755);
+         plant_link(target, theirs / "veltoro.tab", mallory);
+         return Setup{theirs / "veltoro.tab", target};
+       },
+       false},
+      {"another user's link to a folder, inside the path given", alice,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         const fs::path theirs = folder_of(tag + "-mallory", mallory, 0755);
+         plant_link(target.parent_path(), theirs / "share", mallory);
+         return Setup{theirs / "share" / "scores.tab", target};
+       },
+       false},
+      // Three users: root links its file into a sticky folder for everyone, where another user
+      // makes the folder on the way a link to a third user's folder.
+      {"another user's link inside the target of root's own link", 0,
+       [&](const std::string& tag) {
+         const fs::path target = alice_file(tag);
+         const fs::path mine = folder_of(tag + "-root", 0, 0700);
+         const fs::path shared = folder_of(tag + "-shared", 0, 01777);
+         plant_link(shared / "share" / "scores.tab", mine / "veltoro.tab", 0);
+         plant_link(target.parent_path(), shared / "share", mallory);
+         return Setup{mine / "veltoro.tab", target};
+       },
+       false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Setup setup = c.make("case" + std::to_string(n++));
+    const file_facts before = facts_of(setup.target);
+    const std::vector<std::string> entries_before = sorted_entries(setup.target.parent_path());
+    const auto play = [&] {
+      testing::internal::CaptureStderr();
+      TestGame g(5, setup.given.string());
+      g.start();
+      finish_name(g.game, 1, 9500, "Followed");
+      g.game.save_tables();
+      testing::internal::GetCapturedStderr();
+      return g.platform.errors_shown.empty() &&
+             g.platform.notices_shown.size() == (c.followed ? 0u : 1u);
+    };
+    EXPECT_EQ(c.player == 0 ? (play() ? 0 : 1) : as_user(c.player, play), 0);
+    TestGame reader(6, setup.target.string());
+    EXPECT_EQ(count_of(names_of(reader.game, 1), "Followed"), c.followed ? 1 : 0);
+    if (!c.followed) {
+      EXPECT_EQ(facts_of(setup.target), before);
+      EXPECT_EQ(sorted_entries(setup.target.parent_path()), entries_before);
+    }
+    EXPECT_TRUE(fs::is_symlink(setup.given) || fs::is_symlink(setup.given.parent_path()));
   }
 }
 
@@ -239,6 +332,44 @@ TEST_F(TableFileTrust, RootsSaveKeepsTheOwnerGroupAndModeOfThePlayersFile) {
                              count_of(names_of(g.game, 1), "Root") == 1;
                     }),
             0);
+}
+
+// A file without its owner's write bit is write-protected whoever plays, root too (whose access
+// check says yes to everything): it is left as it is, and the box says so.
+TEST_F(TableFileTrust, AWriteProtectedFileIsLeftAsItIsForRootToo) {
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {"the player's own file of mode 0444", ::geteuid(), 0444},
+      {"another user's file of mode 0444", alice, 0444},
+      {"another user's file of mode 0066", alice, 0066},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.owner != ::geteuid() && ::geteuid() != 0)
+      continue;  // only root can make files of other users
+    const fs::path folder = folder_of(
+        std::string("protected-") + std::to_string(c.mode) + "-" + std::to_string(c.owner),
+        ::geteuid(), 0755);
+    const std::string file = (folder / "veltoro.tab").string();
+    write_table_file(file);
+    ASSERT_EQ(::chown(file.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    const file_facts before = facts_of(file);
+    TestGame g(5, file);
+    finish_name(g.game, 1, 9500, "Not kept");
+    testing::internal::CaptureStderr();
+    g.game.save_tables();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("write-protected"), std::string::npos) << errors;
+    ASSERT_EQ(g.platform.errors_shown.size(), 1u);
+    EXPECT_NE(g.platform.errors_shown[0].text.find("The old file is kept"), std::string::npos);
+    EXPECT_EQ(facts_of(file), before);
+    EXPECT_EQ(sorted_entries(folder), std::vector<std::string>{"veltoro.tab"});
+  }
 }
 
 TEST_F(TableFileTrust, AUserCannotTakeAnotherUsersFileOverInASharedFolder) {

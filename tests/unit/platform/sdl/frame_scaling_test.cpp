@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,33 @@ TEST(FrameScaling, ALargerScaleThanTheScreenHoldsShrinksToTheLargestThatFits) {
        }) {
     EXPECT_EQ(fitting_scale(c.asked, c.width, c.height, c.across, c.down), c.expected)
         << c.asked << " on " << c.width << "x" << c.height;
+  }
+}
+
+TEST(FrameScaling, ADisplaysDpiGivesTheNearestWholeScaleFromOneToFour) {
+  struct Case {
+    float dpi;
+    int expected;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {96, 1},   // 100 %
+           {120, 1},  // 125 %
+           {143, 1},
+           {144, 2},  // 150 %: half way rounds up
+           {168, 2},  // 175 %
+           {192, 2},  // 200 %
+           {239, 2},
+           {240, 3},  // 250 %
+           {288, 3},  // 300 %
+           {336, 4},  // 350 %
+           {480, 4},  // 500 %: no larger than --scale allows
+           {72, 1},   // below 100 %: never below 1
+           {0, 1},    // none known
+           {-96, 1},
+           {1e30f, 4},
+           {std::numeric_limits<float>::quiet_NaN(), 1},
+       }) {
+    EXPECT_EQ(scale_for_dpi(c.dpi), c.expected) << c.dpi;
   }
 }
 
