@@ -9,6 +9,13 @@ set(veltoro_web_dir ${CMAKE_CURRENT_LIST_DIR})
 # fields its Linux form needs unused; clang would stop the build on each.
 add_compile_options(-Wno-unused-private-field)
 
+# The tests catch the headless platform's end of the process as a C++ exception, which emcc
+# leaves uncatchable unless asked; the game itself throws nothing, so its page goes without.
+if(VELTORO_TESTS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
 # The libraries are built static only; their packages then name their targets "-static".
 foreach(library SDL2 SDL2_ttf)
   if(NOT TARGET ${library}::${library} AND TARGET ${library}::${library}-static)
@@ -47,7 +54,7 @@ function(veltoro_web_program target)
   set(helpers ${PROJECT_BINARY_DIR}/web/library_funcs.json)
   file(WRITE ${helpers} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE ${veltoro_web_link_options} -sENVIRONMENT=web
-    -lidbfs.js -sEXIT_RUNTIME=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${helpers}
+    -lidbfs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${helpers}
     --pre-js ${veltoro_web_dir}/pre.js --embed-file ${veltoro_web_fonts_dir}@/fonts)
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
     LINK_DEPENDS "${veltoro_web_dir}/pre.js;${veltoro_web_fonts}")
@@ -58,6 +65,7 @@ endfunction()
 function(veltoro_node_program target)
   add_dependencies(${target} veltoro_web_fonts)
   target_link_options(${target} PRIVATE ${veltoro_web_link_options} -sENVIRONMENT=node
-    -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+    -sNODERAWFS=1 -sEXIT_RUNTIME=1 --pre-js ${veltoro_web_dir}/node_pre.js)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js"
+    LINK_DEPENDS ${veltoro_web_dir}/node_pre.js)
 endfunction()

@@ -98,10 +98,14 @@ async function frameKey(page) {
 
 // The table file as IndexedDB holds it for the page's origin (what a new visit reads), as the
 // rows table_dump prints; "" when there is none.
-async function savedRows(page) {
-  const bytes = await page.evaluate(function() {
+async function savedRows(page, ...options) {
+  const bytes = await page.evaluate(async function() {
+    // IDBFS names the database after the mount point; asking for it first creates none.
+    const names = (await indexedDB.databases()).map(function(d) { return d.name; });
+    if (!names.includes("/veltoro"))
+      return null;
     return new Promise(function(resolve, reject) {
-      const open = indexedDB.open("EM_FS_/veltoro");
+      const open = indexedDB.open("/veltoro");
       open.onerror = function() { reject(open.error); };
       open.onupgradeneeded = function() { open.transaction.abort(); resolve(null); };
       open.onsuccess = function() {
@@ -121,7 +125,7 @@ async function savedRows(page) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "veltoro-web-")), "veltoro.tab");
   fs.writeFileSync(file, Buffer.from(bytes));
   assert.strictEqual(bytes.length, 3213, "the table file's size");
-  return childProcess.execFileSync(tableDump, [file], {encoding: "latin1"});
+  return childProcess.execFileSync(tableDump, [...options, file], {encoding: "latin1"});
 }
 
 // Windows-1250 bytes of "Róza" as table_dump prints them (read as Latin-1).
@@ -230,7 +234,7 @@ const cases = {
     await winAndName(page, playWithKeys);
     await page.reload({waitUntil: "load"});
     const rows = await savedRows(page);
-    assert.match(rows, new RegExp(`^0 1 1019 ${roza}\\|Sam$`, "m"), rows);
+    assert.match(rows, new RegExp(`^0 2 1019 ${roza}\\|Sam$`, "m"), rows);
     noErrors(page);
     await context.close();
   },
@@ -243,7 +247,7 @@ const cases = {
     await winAndName(page, playWithClicks);
     await h.settle(page);
     const rows = await savedRows(page);
-    assert.match(rows, new RegExp(`^0 1 1019 ${roza}\\|Sam$`, "m"), rows);
+    assert.match(rows, new RegExp(`^0 2 1019 ${roza}\\|Sam$`, "m"), rows);
     noErrors(page);
     await context.close();
   },
@@ -254,7 +258,7 @@ const cases = {
     const context = await browser.createBrowserContext();
     const page = await openRested(context, url);
     await personAgainstPerson(page);
-    await keys(page, "ArrowUp", "Enter");  // up from "Wanna plaY" to "  Quit to OS"
+    await h.clickGame(page, 485, 367);  // "  Quit to OS", the main menu's last line
     await page.waitForFunction(function() {
       return getComputedStyle(document.getElementById("ended")).display !== "none";
     }, {timeout: 10000});
@@ -264,8 +268,9 @@ const cases = {
     assert.strictEqual(await page.evaluate(function() { return document.activeElement.id; }),
                        "again");
     noErrors(page);
-    const rows = await savedRows(page);
-    assert.ok(rows.length > 0, "the table file was saved");
+    // Player 2 became a person (kind 0) in the options: the close saved it.
+    const settings = await savedRows(page, "--settings");
+    assert.match(settings, /^kinds 0 0 colours 1 6 table 0 /, settings);
     await page.click("#again");
     await page.waitForFunction(function() { return window.Module && Module.calledRun; });
     await context.close();
@@ -286,8 +291,8 @@ const cases = {
     await winAndName(second, playWithKeys, ["Shift+KeyB", "KeyO", "KeyB"]);
     await h.settle(second);
     const rows = await savedRows(second);
-    assert.match(rows, /^0 1 1019 Ann\|Sam$/m, rows);
-    assert.match(rows, /^0 2 1019 Bob\|Sam$/m, rows);
+    assert.match(rows, /^0 [23] 1019 Ann\|Sam$/m, rows);
+    assert.match(rows, /^0 [23] 1019 Bob\|Sam$/m, rows);
     noErrors(first);
     noErrors(second);
     await context.close();

@@ -11,6 +11,7 @@
 
 #include "platform/files/eintr_retry.h"
 #include "platform/files/file_names.h"
+#include "platform/files/rename_no_replace.h"
 
 namespace veltoro {
 
@@ -200,10 +201,8 @@ swap_result staged_file::swap_in() {
   if (!result_)
     return {swap_outcome::failed, result_, {}};
   const int folder = place_.folder.get();
-  if (retry_on_eintr([&] {
-        return ::renameat2(folder, temporary_.c_str(), folder, place_.name.c_str(),
-                           RENAME_EXCHANGE);
-      }) == 0)
+  if (retry_on_eintr(
+          [&] { return rename_exchange(folder, temporary_.c_str(), place_.name.c_str()); }) == 0)
     return {swap_outcome::swapped, {}, std::exchange(temporary_, std::string())};
   const int error = errno;
   if (error == ENOENT)
@@ -220,8 +219,7 @@ swap_result staged_file::place_if_free() {
   const char* from = temporary_.c_str();
   const char* to = place_.name.c_str();
   int error = 0;
-  if (retry_on_eintr([&] { return ::renameat2(folder, from, folder, to, RENAME_NOREPLACE); }) ==
-      0) {
+  if (retry_on_eintr([&] { return rename_no_replace(folder, from, to); }) == 0) {
     temporary_.clear();
     return {swap_outcome::placed, {}, {}};
   }
@@ -262,7 +260,7 @@ int move_aside(const file_place& place, std::string& aside) {
 int put_back(const file_place& place, const std::string& name, bool exchange) {
   const int folder = place.folder.get();
   const int done = retry_on_eintr([&] {
-    return exchange ? ::renameat2(folder, name.c_str(), folder, place.name.c_str(), RENAME_EXCHANGE)
+    return exchange ? rename_exchange(folder, name.c_str(), place.name.c_str())
                     : ::renameat(folder, name.c_str(), folder, place.name.c_str());
   });
   return done == 0 ? 0 : (errno != 0 ? errno : EIO);

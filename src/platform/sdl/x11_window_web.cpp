@@ -12,6 +12,11 @@ std::string take_startup_id(SDL_Window*) {
 
 void complete_startup(SDL_Window*, const std::string&) {}
 
+// The browser's own full screen (F11, left to it) covers the page.
+bool window_manager_does_full_screen(SDL_Window*) {
+  return true;
+}
+
 bool client_origin(SDL_Window*, int&, int&) {
   return false;
 }
