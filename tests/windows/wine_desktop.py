@@ -160,7 +160,6 @@ class WineDesktop(harness.GameTest):
             self.assertTrue(game.alive(), game.stderr())
             self.assertLess(time.monotonic(), deadline, f"no {NO_FONT_TITLE!r}: {game.stderr()!r}")
             time.sleep(0.05)
-        self.assertIn('no font for "Arial" found', game.stderr())
         # Return closes it, as its one button has the focus.
         while self.boxes_titled(NO_FONT_TITLE):
             self.assertLess(time.monotonic(), deadline, "the box stays")
@@ -169,6 +168,11 @@ class WineDesktop(harness.GameTest):
             self.server.run("xdotool", "key", "Return")
             time.sleep(0.2)
         game.wait_for_window()
+        # The line on standard error comes once the font is looked for, after the window shows.
+        while 'no font for "Arial" found' not in game.stderr():
+            self.assertTrue(game.alive(), game.stderr())
+            self.assertLess(time.monotonic(), deadline, f"no line on stderr: {game.stderr()!r}")
+            time.sleep(0.05)
         game.close()
         game.wait_exit(timeout=15)
         # Beside its fonts folder the game says nothing of the kind: the menu comes to rest
