@@ -242,16 +242,20 @@ async function stubGamepad(page) {
 // The Standard Gamepad's buttons the game reads.
 const padButton = {a: 0, b: 1, back: 8, start: 9, up: 12, down: 13, left: 14, right: 15};
 
-// Presses and releases each button in turn, each state held until the game's loop has read the
-// pad twice (so SDL has seen it, however slow the machine).
+// Puts the button down or up and holds it so until the game's loop has read the pad twice (so
+// SDL has seen it, however slow the machine).
+async function padSet(page, name, down) {
+  await page.evaluate(function(button, down) { window.veltoroPad.set(button, down); },
+                      padButton[name], down);
+  await page.waitForFunction(function() { return window.veltoroPad.reads >= 2; },
+                             {timeout: 10000});
+}
+
+// Presses and releases each button in turn.
 async function padPresses(page, ...names) {
   for (const name of names) {
-    for (const down of [true, false]) {
-      await page.evaluate(function(button, down) { window.veltoroPad.set(button, down); },
-                          padButton[name], down);
-      await page.waitForFunction(function() { return window.veltoroPad.reads >= 2; },
-                                 {timeout: 10000});
-    }
+    await padSet(page, name, true);
+    await padSet(page, name, false);
   }
 }
 
@@ -415,7 +419,8 @@ const cases = {
   },
 
   // A pad's D-pad down and A, each acting on its release, open from the main menu what the
-  // keyboard's Down and Enter open: the two settled frames are the same, and not the menu's.
+  // keyboard's Down and Enter open: the two settled frames are the same, and not the menu's;
+  // B then goes back to the menu as Esc does.
   async gamepad_drives_the_menu(browser, url) {
     const context = await browser.createBrowserContext();
     const byKeys = await openRested(context, url);
@@ -425,7 +430,14 @@ const cases = {
     assert.ok(differingOutsideDemonstration(menu, keysFrame) > 1000, "Down and Enter open a screen");
     const byPad = await openRested(context, url, {beforeLoad: stubGamepad});
     await byPad.bringToFront();
-    await padPresses(byPad, "down", "a");
+    // A held button does nothing yet; its release moves the menu's cursor.
+    await padSet(byPad, "down", true);
+    const held = await h.settle(byPad);
+    assert.strictEqual(differingOutsideDemonstration(menu, held), 0, "a held D-pad does nothing");
+    await padSet(byPad, "down", false);
+    const released = await h.settle(byPad);
+    assert.ok(differingOutsideDemonstration(menu, released) > 0, "its release moves the cursor");
+    await padPresses(byPad, "a");
     const padFrame = await h.settle(byPad);
     assert.strictEqual(differingOutsideDemonstration(keysFrame, padFrame), 0,
                        "the pad opened what the keys open");
@@ -444,7 +456,11 @@ const cases = {
     const {server, url} = await h.serve(path.resolve(pageFolder));
     const context = await browser.createBrowserContext();
     const page = await openRested(context, url);
-    await page.evaluate(async function() { await navigator.serviceWorker.ready; });
+    await page.waitForFunction(async function() {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration !== undefined && registration.active !== null &&
+             registration.active.state === "activated";
+    }, {polling: 100, timeout: 30000});
     await page.setOfflineMode(true);
     server.closeAllConnections();
     await new Promise(function(resolve) { server.close(resolve); });
