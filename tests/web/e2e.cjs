@@ -1,6 +1,8 @@
 // The game's page end to end in Debian's headless chromium: the main menu at rest against the
 // Linux frame, a match played with clicks and one with keys, name entry with the game's dead
-// key, a reload straight after a finished name, Quit to OS, and two tabs saving into one table.
+// key, a reload straight after a finished name, Quit to OS, two tabs saving into one table, a
+// gamepad on the menu, a start without the network after a first visit, and sound only after
+// the first key.
 //   node e2e.cjs PAGE_FOLDER LINUX_MENU_PNG TABLE_DUMP [case name...]
 // PAGE_FOLDER is build/web; LINUX_MENU_PNG the Linux build's main menu frame (tests/tools'
 // screenshots); TABLE_DUMP the Linux table_dump, which reads the table file the page saved.
@@ -169,6 +171,147 @@ async function linuxMenu(page) {
   return Buffer.from(data, "base64");
 }
 
+// Checks that the canvas, once at rest, is the Linux build's main menu outside the
+// demonstration's board, but for a few text edge pixels one level off in a channel.
+async function isTheLinuxMenu(page, label) {
+  const web = await h.settle(page, 1000);
+  const linux = await linuxMenu(page);
+  const oneLevel = [];
+  const wrong = [];
+  let demonstration = 0;
+  for (let y = 0; y < 480; ++y) {
+    for (let x = 0; x < 640; ++x) {
+      const i = (y * 640 + x) * 4;
+      const d = Math.max(Math.abs(web[i] - linux[i]), Math.abs(web[i + 1] - linux[i + 1]),
+                         Math.abs(web[i + 2] - linux[i + 2]));
+      if (d === 0)
+        continue;
+      if (inDemonstration(x, y))
+        ++demonstration;
+      else if (d === 1)
+        oneLevel.push([x, y]);
+      else
+        wrong.push([x, y, d]);
+    }
+  }
+  console.log(`  ${label}: ${demonstration} pixels differ on the demonstration's board; ` +
+              `one level off: ${JSON.stringify(oneLevel)}`);
+  assert.deepStrictEqual(wrong.slice(0, 20), [], "pixels off by more than one level");
+  assert.ok(oneLevel.length <= 20, "one-level differences stay a few text edge pixels");
+}
+
+// The pixels of two frames that differ outside the demonstration's board.
+function differingOutsideDemonstration(a, b) {
+  let count = 0;
+  for (let y = 0; y < 480; ++y) {
+    for (let x = 0; x < 640; ++x) {
+      const i = (y * 640 + x) * 4;
+      if (!inDemonstration(x, y) && (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]))
+        ++count;
+    }
+  }
+  return count;
+}
+
+// ---- A gamepad in the page ----
+// Puts a stub navigator.getGamepads in the page before the game's script: one pad with the
+// Standard Gamepad layout (17 buttons, 4 axes), which the test presses and releases through
+// window.veltoroPad. Each change of the pad moves its timestamp, as a browser's does; reads
+// counts how often the page has read the pads since.
+async function stubGamepad(page) {
+  await page.evaluateOnNewDocument(function() {
+    const pad = {id: "Veltoro test pad", index: 0, connected: true, mapping: "standard",
+      timestamp: 1, axes: [0, 0, 0, 0], buttons: []};
+    for (let i = 0; i < 17; ++i)
+      pad.buttons.push({pressed: false, touched: false, value: 0});
+    window.veltoroPad = {
+      reads: 0,
+      set: function(button, down) {
+        pad.buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
+        pad.timestamp += 1;
+        window.veltoroPad.reads = 0;
+      },
+    };
+    navigator.getGamepads = function() {
+      window.veltoroPad.reads += 1;
+      return [pad];
+    };
+  });
+}
+
+// The Standard Gamepad's buttons the game reads.
+const padButton = {a: 0, b: 1, back: 8, start: 9, up: 12, down: 13, left: 14, right: 15};
+
+// Puts the button down or up and holds it so until the game's loop has read the pad twice (so
+// SDL has seen it, however slow the machine).
+async function padSet(page, name, down) {
+  await page.evaluate(function(button, down) { window.veltoroPad.set(button, down); },
+                      padButton[name], down);
+  await page.waitForFunction(function() { return window.veltoroPad.reads >= 2; },
+                             {timeout: 10000});
+}
+
+// Presses and releases each button in turn.
+async function padPresses(page, ...names) {
+  for (const name of names) {
+    await padSet(page, name, true);
+    await padSet(page, name, false);
+  }
+}
+
+// ---- Sound ----
+// Wraps the page's AudioContext before the game's script runs: window.veltoroAudio records
+// each context the game makes, the states it passes through, and how many buffers of sound
+// its script processors have been asked for (Web Audio asks only while a context runs), and the
+// page's animation frames.
+async function recordAudio(page) {
+  await page.evaluateOnNewDocument(function() {
+    const record = {contexts: [], states: [], processed: 0, frames: 0};
+    window.veltoroAudio = record;
+    requestAnimationFrame(function count() {
+      record.frames += 1;
+      requestAnimationFrame(count);
+    });
+    const Original = window.AudioContext || window.webkitAudioContext;
+    class Recorded extends Original {
+      constructor(...args) {
+        super(...args);
+        record.contexts.push(this);
+        record.states.push(this.state);
+        this.addEventListener("statechange", () => { record.states.push(this.state); });
+      }
+      createScriptProcessor(...args) {
+        const node = super.createScriptProcessor(...args);
+        node.addEventListener("audioprocess", function() { record.processed += 1; });
+        return node;
+      }
+    }
+    window.AudioContext = Recorded;
+    window.webkitAudioContext = Recorded;
+  });
+}
+
+// The value of fn(...args) in page's session without a user gesture (Puppeteer's own evaluate
+// gives the page one, which lets it play sound).
+async function quietly(session, fn, ...args) {
+  const reply = await session.send("Runtime.evaluate", {
+    expression: `(${fn})(...${JSON.stringify(args)})`, returnByValue: true, awaitPromise: true,
+    userGesture: false});
+  if (reply.exceptionDetails)
+    throw new Error(reply.exceptionDetails.text);
+  return reply.result.value;
+}
+
+// Waits, as quietly, until fn() is true in the page, for at most a minute.
+async function quietlyWaitFor(session, fn) {
+  for (let tries = 0; tries < 600; ++tries) {
+    if (await quietly(session, fn))
+      return;
+    await new Promise(function(resolve) { setTimeout(resolve, 100); });
+  }
+  throw new Error("the page never got to " + fn);
+}
+
 function noErrors(page) {
   const errors = page.veltoroLog.filter(function(line) {
     return /pageerror|abort|exception|RuntimeError|out of bounds/i.test(line);
@@ -185,30 +328,7 @@ const cases = {
     for (const ratio of [1, 2]) {
       const context = await browser.createBrowserContext();
       const page = await openRested(context, url, {width: 1400, height: 1000, ratio: ratio});
-      const web = await h.settle(page, 1000);
-      const linux = await linuxMenu(page);
-      const oneLevel = [];
-      const wrong = [];
-      let demonstration = 0;
-      for (let y = 0; y < 480; ++y) {
-        for (let x = 0; x < 640; ++x) {
-          const i = (y * 640 + x) * 4;
-          const d = Math.max(Math.abs(web[i] - linux[i]), Math.abs(web[i + 1] - linux[i + 1]),
-                             Math.abs(web[i + 2] - linux[i + 2]));
-          if (d === 0)
-            continue;
-          if (inDemonstration(x, y))
-            ++demonstration;
-          else if (d === 1)
-            oneLevel.push([x, y]);
-          else
-            wrong.push([x, y, d]);
-        }
-      }
-      console.log(`  ratio ${ratio}: ${demonstration} pixels differ on the demonstration's ` +
-                  `board; one level off: ${JSON.stringify(oneLevel)}`);
-      assert.deepStrictEqual(wrong.slice(0, 20), [], "pixels off by more than one level");
-      assert.ok(oneLevel.length <= 20, "one-level differences stay a few text edge pixels");
+      await isTheLinuxMenu(page, `ratio ${ratio}`);
       // The canvas fills the largest whole scale of device pixels that fits, centred.
       const box = await page.evaluate(function() {
         const r = document.getElementById("canvas").getBoundingClientRect();
@@ -296,6 +416,99 @@ const cases = {
     noErrors(first);
     noErrors(second);
     await context.close();
+  },
+
+  // A pad's D-pad down and A, each acting on its release, open from the main menu what the
+  // keyboard's Down and Enter open: the two settled frames are the same, and not the menu's;
+  // B then goes back to the menu as Esc does.
+  async gamepad_drives_the_menu(browser, url) {
+    const context = await browser.createBrowserContext();
+    const byKeys = await openRested(context, url);
+    const menu = await h.frame(byKeys);
+    await keys(byKeys, "ArrowDown", "Enter");
+    const keysFrame = await h.settle(byKeys);
+    assert.ok(differingOutsideDemonstration(menu, keysFrame) > 1000, "Down and Enter open a screen");
+    const byPad = await openRested(context, url, {beforeLoad: stubGamepad});
+    await byPad.bringToFront();
+    // A held button does nothing yet; its release moves the menu's cursor.
+    await padSet(byPad, "down", true);
+    const held = await h.settle(byPad);
+    assert.strictEqual(differingOutsideDemonstration(menu, held), 0, "a held D-pad does nothing");
+    await padSet(byPad, "down", false);
+    const released = await h.settle(byPad);
+    assert.ok(differingOutsideDemonstration(menu, released) > 0, "its release moves the cursor");
+    await padPresses(byPad, "a");
+    const padFrame = await h.settle(byPad);
+    assert.strictEqual(differingOutsideDemonstration(keysFrame, padFrame), 0,
+                       "the pad opened what the keys open");
+    // B leaves it again, as Esc does: the menu at rest.
+    await padPresses(byPad, "b");
+    const backFrame = await h.settle(byPad);
+    assert.strictEqual(differingOutsideDemonstration(menu, backFrame), 0, "B went back to the menu");
+    noErrors(byKeys);
+    noErrors(byPad);
+    await context.close();
+  },
+
+  // After a first visit has let the service worker take the page's files, the page reloads
+  // with the network gone (the browser offline and the server closed) and the game starts.
+  async offline_after_the_first_visit(browser) {
+    const {server, url} = await h.serve(path.resolve(pageFolder));
+    const context = await browser.createBrowserContext();
+    const page = await openRested(context, url);
+    await page.waitForFunction(async function() {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration !== undefined && registration.active !== null &&
+             registration.active.state === "activated";
+    }, {polling: 100, timeout: 30000});
+    await page.setOfflineMode(true);
+    server.closeAllConnections();
+    await new Promise(function(resolve) { server.close(resolve); });
+    await page.reload({waitUntil: "load"});
+    await h.started(page);
+    assert.ok(await page.evaluate(function() { return navigator.serviceWorker.controller !== null; }),
+              "the service worker serves the page");
+    await isTheLinuxMenu(page, "offline");
+    noErrors(page);
+    await context.close();
+  },
+
+  // With the browser's own autoplay rule, the game's sound stays silent until the first key:
+  // its AudioContext is suspended and processes nothing while the page shows its first hundred
+  // frames, and runs and processes sound once a key was pressed. (Puppeteer's evaluate counts
+  // as a gesture, so until the key the page is only read through quietly.)
+  async sound_after_the_first_key(browser, url) {
+    const strict = await h.launch({autoplay: "document-user-activation-required"});
+    const context = await strict.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 800, height: 600});
+    page.veltoroLog = [];
+    page.on("console", function(message) { page.veltoroLog.push(message.text()); });
+    page.on("pageerror", function(error) { page.veltoroLog.push("pageerror: " + error.message); });
+    await recordAudio(page);
+    await page.goto(url, {waitUntil: "load"});
+    const session = await page.target().createCDPSession();
+    await quietlyWaitFor(session, function() {
+      return window.Module && Module.calledRun && window.veltoroAudio.frames >= 100;
+    });
+    const before = await quietly(session, function() {
+      const record = window.veltoroAudio;
+      return {contexts: record.contexts.length, processed: record.processed,
+        state: record.contexts.length > 0 ? record.contexts[0].state : "none",
+        activated: navigator.userActivation.hasBeenActive};
+    });
+    assert.deepStrictEqual(before, {contexts: 1, processed: 0, state: "suspended", activated: false},
+                           "no sound before a gesture");
+    await keys(page, "ArrowDown");
+    await quietlyWaitFor(session, function() {
+      const record = window.veltoroAudio;
+      return record.contexts[0].state === "running" && record.processed > 0;
+    });
+    const states = await quietly(session, function() { return window.veltoroAudio.states; });
+    assert.deepStrictEqual(states, ["suspended", "running"]);
+    noErrors(page);
+    await context.close();
+    await strict.close();
   },
 };
 

@@ -33,8 +33,11 @@ function serve(folder) {
 }
 
 // Debian's chromium, headless; without its sandbox only as root (it refuses to start so).
-function launch() {
-  const args = ["--headless=new", "--autoplay-policy=no-user-gesture-required",
+// Sound plays without a gesture unless options.autoplay names another policy (as a browser's
+// own default on a desktop, "document-user-activation-required").
+function launch(options = {}) {
+  const args = ["--headless=new",
+    "--autoplay-policy=" + (options.autoplay || "no-user-gesture-required"),
     "--disable-gpu", "--no-first-run", "--disable-background-timer-throttling",
     "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"];
   if (process.geteuid && process.geteuid() === 0)
@@ -44,8 +47,8 @@ function launch() {
 }
 
 // Opens the game's page in a new tab of context at a viewport of width x height CSS pixels and
-// the pixel ratio; resolves once the game has shown its first frame... of the menu at rest
-// (waitForMenu) or at once after the page loaded.
+// the pixel ratio; resolves once the game's runtime has started. options.beforeLoad(page), when
+// given, runs before the page is loaded (to put a script in the page ahead of the game's).
 async function openGame(context, url, options = {}) {
   const page = await context.newPage();
   await page.setViewport({width: options.width || 800, height: options.height || 600,
@@ -53,10 +56,17 @@ async function openGame(context, url, options = {}) {
   page.veltoroLog = [];
   page.on("console", function(message) { page.veltoroLog.push(message.text()); });
   page.on("pageerror", function(error) { page.veltoroLog.push("pageerror: " + error.message); });
+  if (options.beforeLoad)
+    await options.beforeLoad(page);
   await page.goto(url, {waitUntil: "load"});
+  await started(page);
+  return page;
+}
+
+// Resolves once the game's runtime on page has started (after a load or a reload).
+async function started(page) {
   await page.waitForFunction(function() { return window.Module && Module.calledRun; },
     {timeout: 60000});
-  return page;
 }
 
 // The canvas's 640x480 picture as RGBA bytes (read from the canvas itself, not a screenshot).
@@ -101,4 +111,4 @@ async function clickGame(page, x, y) {
   await page.mouse.up();
 }
 
-module.exports = {serve, launch, openGame, frame, settle, clickGame};
+module.exports = {serve, launch, openGame, started, frame, settle, clickGame};
