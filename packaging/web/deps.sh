@@ -81,9 +81,13 @@ web_build_deps() {
   rm -rf "$prefix" "$cache/build"
   mkdir -p "$cache/build"
   local b="$cache/build" s="$cache/src"
-  # SDL2 with its Emscripten video and audio drivers; no threads (the game has one).
+  # SDL2 with its Emscripten video and audio drivers; no threads (the game has one), and none of
+  # what the game never asks for: the renderers and OpenGL ES (it draws into the window's
+  # surface), haptics, sensors, power and HID pads (the browser's pads come through its
+  # Gamepad API).
   web_cmake_install "$s/libsdl2" "$b/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF &
+    -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_RENDER=OFF -DSDL_OPENGLES=OFF \
+    -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF &
   local sdl=$!
   web_zlib "$s/zlib" "$b/zlib" &&
     web_cmake_install "$s/libpng1.6" "$b/png" -DPNG_SHARED=OFF -DPNG_STATIC=ON \
